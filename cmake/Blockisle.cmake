@@ -1,0 +1,29 @@
+# blockisle_library(NAME SOURCES a.cpp b.cpp DEPS other libs)
+# A static library of one source folder; the repository root is the include root,
+# so headers are included as "world/Map.h".
+function(blockisle_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# blockisle_test(NAME SOURCES ... DEPS ...)
+# One GoogleTest program per tests/ folder; every TEST becomes a ctest case.
+function(blockisle_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;BLOCKISLE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# blockisle_bench(NAME SOURCES ... DEPS ...)
+function(blockisle_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  add_dependencies(bench ${name})
+endfunction()

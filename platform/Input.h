@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/InputSource.h"
+#include "platform/Key.h"
+
+namespace engine {
+
+// The touch-control input layer the game reads: named axes ("Horizontal", "Vertical",
+// "Mouse X", "Mouse Y"), the button "Jump", pointer buttons 0 and 1, keys pressed this frame,
+// cursor visibility and lock. Every source adds into the same frame.
+class Input {
+public:
+    enum class CursorLock { None, Locked, Confined };
+
+    void AddSource(std::shared_ptr<InputSource> source);
+    void ClearSources() { sources_.clear(); }
+    // Polls every source for frame `frame`; called by the engine at the start of a frame.
+    void BeginFrame(long frame);
+
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const { return GetAxis(name); }
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    bool GetKeyDown(Key key) const { return current_.keysPressed.count(key) > 0; }
+    bool anyKeyDown() const { return !current_.keysPressed.empty(); }
+
+    bool pointerValid() const { return current_.pointerValid; }
+    float pointerX() const { return current_.pointerX; }
+    float pointerY() const { return current_.pointerY; }
+
+    bool cursorVisible = true;
+    CursorLock cursorLock = CursorLock::None;
+
+    const InputFrame& frame() const { return current_; }
+
+private:
+    std::vector<std::shared_ptr<InputSource>> sources_;
+    InputFrame current_, previous_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/InputSource.h"
+
+namespace engine {
+
+// Plays a timeline of inputs: {"events": [{"frame": 3, "axis": "Vertical", "value": 1}, ...]}.
+// Axis values, buttons and pointers hold until a later event changes them; keys are pressed in
+// their frame only. Pointer events may carry "x" and "y" (pixels) for the GUI.
+class ScriptedInput : public InputSource {
+public:
+    struct Event {
+        long frame = 0;
+        enum class Kind { Axis, Button, Pointer, Key, Move } kind = Kind::Axis;
+        std::string name;
+        float value = 0;
+        bool down = false;
+        int pointer = 0;
+        Key key = Key::None;
+        std::optional<float> x, y;
+    };
+
+    // Parses the JSON text; on error returns nothing and sets `error` to one line naming the problem.
+    static std::optional<ScriptedInput> Parse(const std::string& text, std::string& error);
+    static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
+
+    void Add(Event e) { events_.push_back(std::move(e)); }
+    void Poll(long frame, InputFrame& into) override;
+    const std::vector<Event>& events() const { return events_; }
+    long lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
+
+private:
+    std::vector<Event> events_;
+    size_t next_ = 0;
+    std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, bool, std::less<>> buttons_;
+    bool pointers_[2] = {false, false};
+    std::optional<float> px_, py_;
+};
+
+}  // namespace engine
