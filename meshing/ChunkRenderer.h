@@ -15,7 +15,7 @@ class Map;
 // Shows one chunk: serves full and colours-only rebuild requests once per frame and keeps the
 // mesh holder and drawer of its own object current.
 class ChunkRenderer : public engine::Component {
-public:
+  public:
     BlockSet* blockSet = nullptr;
     Chunk* chunk = nullptr;
     bool dirty = false;       // full rebuild requested

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// A mesh resource on the CPU: per-vertex positions, normals, one texture-coordinate channel and
+// colours, and any number of sub-meshes, each a triangle list drawn with its own material.
+//
+// The drawing backend keeps its own copy on the GPU and compares two counters with the values it
+// last uploaded: a new `geometryVersion()` means every array must go up again, a new
+// `colorVersion()` alone means only the colours changed (the cheap path of a light update).
+//
+// Every attribute array is either empty or exactly one entry per vertex, and every triangle index
+// refers to an existing vertex; setters that would break this refuse and return false, so the
+// backend can upload without checking.
+class Mesh {
+  public:
+    Mesh();
+
+    // Empties every array and removes all sub-meshes.
+    void Clear();
+
+    // Replaces the positions. When the vertex count changes, the other attributes and the
+    // triangle lists no longer match and are emptied.
+    void SetVertices(std::span<const glm::vec3> vertices);
+    bool SetNormals(std::span<const glm::vec3> normals);
+    bool SetUVs(std::span<const glm::vec2> uv);
+    // Only the colour array changes; the geometry version stays.
+    bool SetColors(std::span<const glm::vec4> colors);
+
+    // Grows with empty lists or drops lists from the end.
+    void SetSubMeshCount(int count);
+    // Three indices per triangle; refused when `subMesh` does not exist, the length is not a
+    // multiple of three or an index is outside the vertices.
+    bool SetTriangles(std::span<const int32_t> triangles, int subMesh);
+
+    const std::vector<glm::vec3>& vertices() const { return vertices_; }
+    const std::vector<glm::vec3>& normals() const { return normals_; }
+    const std::vector<glm::vec2>& uv() const { return uv_; }
+    const std::vector<glm::vec4>& colors() const { return colors_; }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    int subMeshCount() const { return static_cast<int>(triangles_.size()); }
+    // The triangle list of a sub-mesh; an empty list for a sub-mesh that does not exist.
+    const std::vector<int32_t>& GetTriangles(int subMesh) const;
+
+    // Distinct for every mesh made in this process, so a backend cache keyed by it never mixes a
+    // new mesh up with a freed one.
+    uint64_t id() const { return id_; }
+    uint64_t geometryVersion() const { return geometryVersion_; }
+    uint64_t colorVersion() const { return colorVersion_; }
+
+  private:
+    void GeometryChanged();
+
+    std::vector<glm::vec3> vertices_;
+    std::vector<glm::vec3> normals_;
+    std::vector<glm::vec2> uv_;
+    std::vector<glm::vec4> colors_;
+    std::vector<std::vector<int32_t>> triangles_;
+    uint64_t id_;
+    uint64_t geometryVersion_ = 1;
+    uint64_t colorVersion_ = 1;
+};
+
+}  // namespace engine
