@@ -16,11 +16,21 @@ void Ads::DeliverPending() {
     for (auto [n, finished] : batch) {
         if (!receiver_) continue;
         switch (n) {
-            case Notice::Loaded: receiver_->onSkippableVideoLoaded(); break;
-            case Notice::FailedToLoad: receiver_->onSkippableVideoFailedToLoad(); break;
-            case Notice::Shown: receiver_->onSkippableVideoShown(); break;
-            case Notice::Finished: receiver_->onSkippableVideoFinished(); break;
-            case Notice::Closed: receiver_->onSkippableVideoClosed(finished); break;
+            case Notice::Loaded:
+                receiver_->onSkippableVideoLoaded();
+                break;
+            case Notice::FailedToLoad:
+                receiver_->onSkippableVideoFailedToLoad();
+                break;
+            case Notice::Shown:
+                receiver_->onSkippableVideoShown();
+                break;
+            case Notice::Finished:
+                receiver_->onSkippableVideoFinished();
+                break;
+            case Notice::Closed:
+                receiver_->onSkippableVideoClosed(finished);
+                break;
         }
     }
 }

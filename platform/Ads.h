@@ -17,7 +17,7 @@ constexpr int RewardedVideo = 128;
 
 // Receives skippable-video notifications, always on the main thread at the start of a frame.
 class SkippableVideoReceiver {
-public:
+  public:
     virtual ~SkippableVideoReceiver() = default;
     virtual void onSkippableVideoLoaded() {}
     virtual void onSkippableVideoFailedToLoad() {}
@@ -29,7 +29,7 @@ public:
 // The advertising facade the game calls. Providers post notifications from any thread;
 // the engine delivers them at the start of the next frame.
 class Ads {
-public:
+  public:
     enum class Notice { Loaded, FailedToLoad, Shown, Finished, Closed };
 
     virtual ~Ads() = default;
@@ -45,7 +45,7 @@ public:
     // Main thread, start of frame.
     void DeliverPending();
 
-private:
+  private:
     SkippableVideoReceiver* receiver_ = nullptr;
     std::mutex mutex_;
     std::deque<std::pair<Notice, bool>> queue_;
@@ -53,7 +53,7 @@ private:
 
 // Records every call; tests post notifications by hand.
 class RecordingAds : public Ads {
-public:
+  public:
     struct Call {
         std::string op;  // "confirm", "initialize", "autocache", "show"
         int mask = 0;
@@ -61,7 +61,9 @@ public:
         bool on = false;
     };
     void ConfirmType(int type) override { calls.push_back({"confirm", type, "", false}); }
-    void Initialize(const std::string& appKey, int mask) override { calls.push_back({"initialize", mask, appKey, false}); }
+    void Initialize(const std::string& appKey, int mask) override {
+        calls.push_back({"initialize", mask, appKey, false});
+    }
     void SetAutoCache(int mask, bool on) override { calls.push_back({"autocache", mask, "", on}); }
     void Show(int mask) override { calls.push_back({"show", mask, "", false}); }
     std::vector<int> shownMasks() const;

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+    life_->alive = false;
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Engine& Component::engine() const { return Engine::Current(); }
+Engine& Component::engine() const {
+    return Engine::Current();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && life_->alive && owner_->activeInHierarchy();
@@ -32,6 +38,8 @@ void Component::StartRoutine(Routine routine) {
     Engine::Current().routines().Start(this, life_, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().routines().StopAll(this);
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Engine;
 // Awake and OnEnable when created, Start before the first step, then FixedUpdate per physics step,
 // Update, routines, LateUpdate and OnGUI per frame; OnDisable and OnDestroy at the end.
 class Component {
-public:
+  public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -53,10 +53,10 @@ public:
     }
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;

@@ -41,9 +41,13 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
-void Engine::RegisterScene(const std::string& name, SceneSetup setup) { scenes_[name] = std::move(setup); }
+void Engine::RegisterScene(const std::string& name, SceneSetup setup) {
+    scenes_[name] = std::move(setup);
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (frame_ == 0 && scene_.name().empty()) {

@@ -23,7 +23,7 @@ namespace engine {
 // Frame order: ad notifications, pending Starts, physics steps (each followed by trigger tests),
 // Update, routines, LateUpdate, drawing and GUI, then destructions and a requested scene load.
 class Engine {
-public:
+  public:
     struct Options {
         std::optional<uint64_t> seed;
         std::string settingsPath = Settings::DefaultPath();
@@ -71,7 +71,7 @@ public:
 
     bool quitRequested = false;
 
-private:
+  private:
     void EndOfFrame();
     Options options_;
     Time time_;
@@ -91,8 +91,14 @@ private:
 };
 
 // Shorthands for the current engine.
-inline Scene& CurrentScene() { return Engine::Current().scene(); }
-inline Time& CurrentTime() { return Engine::Current().time(); }
-inline Input& CurrentInput() { return Engine::Current().input(); }
+inline Scene& CurrentScene() {
+    return Engine::Current().scene();
+}
+inline Time& CurrentTime() {
+    return Engine::Current().time();
+}
+inline Input& CurrentInput() {
+    return Engine::Current().input();
+}
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(scene), transform_(*this) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -66,7 +69,8 @@ void GameObject::SendMessage(std::string_view message) {
         if (components_[i]->life_->alive) components_[i]->OnMessage(message);
 }
 
-void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& f) const {
+void GameObject::VisitTree(bool includeInactive,
+                           const std::function<bool(const GameObject&)>& f) const {
     if (!includeInactive && !activeInHierarchy()) return;
     if (!f(*this)) return;
     for (const Transform* c : transform_.children()) {

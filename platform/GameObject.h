@@ -17,7 +17,7 @@ class Scene;
 // A scene object: name, tag, active flag, transform and an ordered list of components.
 // Created through a Scene; destroyed at the end of the frame in which Destroy is called.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -91,7 +91,7 @@ public:
     bool destroyPending() const { return destroyPending_; }
     bool keepOnLoad() const { return keepOnLoad_; }
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);

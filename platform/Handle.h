@@ -13,7 +13,7 @@ struct Lifetime {
 // destroyed, so code that keeps a reference never follows a dangling pointer.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target, std::shared_ptr<Lifetime> life) : ptr_(target), life_(std::move(life)) {}
@@ -31,7 +31,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     template <class U>
     friend class Handle;
     T* ptr_ = nullptr;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Input::AddSource(std::shared_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+void Input::AddSource(std::shared_ptr<InputSource> source) {
+    sources_.push_back(std::move(source));
+}
 
 void Input::BeginFrame(long frame) {
     previous_ = std::move(current_);
@@ -20,7 +22,9 @@ float Input::GetAxis(std::string_view name) const {
     return it->second;
 }
 
-bool Input::GetButton(std::string_view name) const { return current_.buttonsHeld.count(name) > 0; }
+bool Input::GetButton(std::string_view name) const {
+    return current_.buttonsHeld.count(name) > 0;
+}
 bool Input::GetButtonDown(std::string_view name) const {
     return current_.buttonsHeld.count(name) > 0 && previous_.buttonsHeld.count(name) == 0;
 }
@@ -28,7 +32,9 @@ bool Input::GetButtonUp(std::string_view name) const {
     return current_.buttonsHeld.count(name) == 0 && previous_.buttonsHeld.count(name) > 0;
 }
 
-bool Input::GetMouseButton(int b) const { return b >= 0 && b < 2 && current_.pointerHeld[b]; }
+bool Input::GetMouseButton(int b) const {
+    return b >= 0 && b < 2 && current_.pointerHeld[b];
+}
 bool Input::GetMouseButtonDown(int b) const {
     return b >= 0 && b < 2 && current_.pointerHeld[b] && !previous_.pointerHeld[b];
 }

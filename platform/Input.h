@@ -13,7 +13,7 @@ namespace engine {
 // "Mouse X", "Mouse Y"), the button "Jump", pointer buttons 0 and 1, keys pressed this frame,
 // cursor visibility and lock. Every source adds into the same frame.
 class Input {
-public:
+  public:
     enum class CursorLock { None, Locked, Confined };
 
     void AddSource(std::shared_ptr<InputSource> source);
@@ -41,7 +41,7 @@ public:
 
     const InputFrame& frame() const { return current_; }
 
-private:
+  private:
     std::vector<std::shared_ptr<InputSource>> sources_;
     InputFrame current_, previous_;
 };

@@ -21,7 +21,7 @@ struct InputFrame {
 };
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Fills this frame's contribution; `frame` counts from 0.
     virtual void Poll(long frame, InputFrame& into) = 0;

@@ -22,7 +22,8 @@ void Log::Write(std::string_view line) {
     LogState& s = State();
     if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (s.file && *s.file) *s.file << line << '\n' << std::flush;
-    if (s.lines.size() >= kMaxKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
+    if (s.lines.size() >= kMaxKeptLines)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     s.lines.emplace_back(line);
 }
 
@@ -30,10 +31,16 @@ void Log::SetFile(const std::string& path) {
     State().file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+void Log::SetEcho(bool toStderr) {
+    State().echo = toStderr;
+}
 
-const std::vector<std::string>& Log::Lines() { return State().lines; }
+const std::vector<std::string>& Log::Lines() {
+    return State().lines;
+}
 
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+    State().lines.clear();
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // The debug log: plain lines to standard error, optionally a file, and kept in memory so that
 // tests and the report can read what the game wrote.
 class Log {
-public:
+  public:
     static void Write(std::string_view line);
     static void SetFile(const std::string& path);
     static void SetEcho(bool toStderr);

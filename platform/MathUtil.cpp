@@ -86,10 +86,20 @@ float Repeat(float t, float length) {
     return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * Clamp01(t); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ float Angle(const glm::quat& a, const glm::quat& b);  // degrees
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance);
 float MoveTowards(float current, float target, float maxDelta);
 glm::vec3 ClampMagnitude(const glm::vec3& v, float maxLength);
-float Repeat(float t, float length);  // t wrapped into [0, length)
+float Repeat(float t, float length);    // t wrapped into [0, length)
 float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);
 glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t);

@@ -7,7 +7,9 @@ namespace engine {
 Random::Random()
     : Random(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
@@ -20,7 +22,9 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(bits) / static_cast<double>((1u << 24) - 1));
 }
 
-float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
+float Random::Range(float lo, float hi) {
+    return lo + (hi - lo) * Value();
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;

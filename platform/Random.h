@@ -8,7 +8,7 @@ namespace engine {
 // The engine's single random generator. Float ranges include both ends, integer ranges exclude
 // the upper end. Seeded from the clock unless a seed is given, so a run can be replayed.
 class Random {
-public:
+  public:
     Random();
     explicit Random(uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     int Range(int lo, int hi);        // [lo, hi); lo when hi <= lo
     float Value();                    // [0, 1]
 
-private:
+  private:
     uint64_t seed_ = 0;
     std::mt19937_64 gen_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // condition, or for another routine. It starts when handed to Component::StartRoutine and belongs
 // to that component, dying with its object.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::function<bool()> waitReady;  // empty: resume at the next routine pass
         std::coroutine_handle<promise_type> continuation;
@@ -67,7 +67,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -26,7 +26,8 @@ void RoutineScheduler::Advance(Entry& e) {
     inner.resume();
 }
 
-void RoutineScheduler::Start(Component* owner, std::shared_ptr<Lifetime> ownerLife, Routine routine) {
+void RoutineScheduler::Start(Component* owner, std::shared_ptr<Lifetime> ownerLife,
+                             Routine routine) {
     if (routine.done()) return;
     auto entry = std::make_unique<Entry>(Entry{owner, std::move(ownerLife), std::move(routine)});
     Entry& e = *entry;

@@ -12,7 +12,7 @@ class Component;
 
 // Owns every running routine and resumes those whose wait is over, once per frame.
 class RoutineScheduler {
-public:
+  public:
     void Start(Component* owner, std::shared_ptr<Lifetime> ownerLife, Routine routine);
     void StopAll(const Component* owner);
     void ResumeAll();
@@ -21,7 +21,7 @@ public:
     void Clear() { entries_.clear(); }
     size_t Count() const;
 
-private:
+  private:
     struct Entry {
         const Component* owner;
         std::shared_ptr<Lifetime> life;

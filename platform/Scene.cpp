@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject* Scene::Create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -13,8 +15,8 @@ GameObject* Scene::Create(std::string name, Transform* parent) {
     return o;
 }
 
-GameObject* Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
-                               Transform* parent) {
+GameObject* Scene::Instantiate(const Prefab& prefab, const glm::vec3& position,
+                               const glm::quat& rotation, Transform* parent) {
     GameObject* o = Create(prefab.name, parent);
     o->transform().SetPosition(position);
     o->transform().SetRotation(rotation);
@@ -22,7 +24,9 @@ GameObject* Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, 
     return o;
 }
 
-void Scene::NoteNewComponent(Component& c) { pendingStart_.push_back(&c); }
+void Scene::NoteNewComponent(Component& c) {
+    pendingStart_.push_back(&c);
+}
 
 void Scene::RunPendingStarts() {
     // Starts may create more components; those are started in this same pass.
@@ -38,7 +42,8 @@ void Scene::RunPendingStarts() {
         c->started_ = true;
         c->Start();
     }
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr),
+                        pendingStart_.end());
 }
 
 void Scene::MarkDestroy(GameObject& o) {
@@ -105,7 +110,8 @@ void Scene::FlushDestroyed() {
     for (auto& o : objects_) {
         if (o->life_->alive) {
             auto& comps = o->components_;
-            comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return !c->life_->alive; }),
+            comps.erase(std::remove_if(comps.begin(), comps.end(),
+                                       [](const auto& c) { return !c->life_->alive; }),
                         comps.end());
             continue;
         }
@@ -120,7 +126,8 @@ void Scene::FlushDestroyed() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c && !c->life_->alive; }),
                         pendingStart_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->life_->alive; }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& o) { return !o->life_->alive; }),
                    objects_.end());
 }
 
@@ -138,20 +145,20 @@ void Scene::DestroyAll() {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (o->name == name && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+        if (o->name == name && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) return o.get();
+        if (o->tag == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending_) out.push_back(o.get());
+        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
     return out;
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 
 // The objects of the loaded scene, in creation order.
 class Scene {
-public:
+  public:
     Scene() = default;
     ~Scene();
     Scene(const Scene&) = delete;
@@ -25,7 +25,8 @@ public:
 
     GameObject* Create(std::string name, Transform* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position,
-                            const glm::quat& rotation = glm::quat(1, 0, 0, 0), Transform* parent = nullptr);
+                            const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                            Transform* parent = nullptr);
 
     // Destruction takes effect at the end of the frame; children go with their parent.
     void Destroy(GameObject* object);
@@ -78,7 +79,7 @@ public:
     void BeginLoad(std::string newName);
     void DestroyAll();
 
-private:
+  private:
     friend class GameObject;
     void NoteNewComponent(Component& c);
     void MarkDestroy(GameObject& o);

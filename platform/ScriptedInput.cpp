@@ -46,8 +46,9 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             return fail("needs a \"frame\" number >= 0");
         Event e;
         e.frame = j["frame"].get<long>();
-        if (e.frame < lastFrame) return fail("frame " + std::to_string(e.frame) + " comes before frame " +
-                                             std::to_string(lastFrame));
+        if (e.frame < lastFrame)
+            return fail("frame " + std::to_string(e.frame) + " comes before frame " +
+                        std::to_string(lastFrame));
         lastFrame = e.frame;
         auto getDown = [&](bool& down) {
             if (!j.contains("down") || !j["down"].is_boolean()) return false;
@@ -62,7 +63,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             bool known = false;
             for (const char* a : kAxes) known = known || e.name == a;
             if (!known) return fail("unknown axis \"" + e.name + "\"");
-            if (!j.contains("value") || !j["value"].is_number()) return fail("axis needs a \"value\" number");
+            if (!j.contains("value") || !j["value"].is_number())
+                return fail("axis needs a \"value\" number");
             e.value = j["value"].get<float>();
         } else if (j.contains("button")) {
             if (!j["button"].is_string()) return fail("\"button\" must be a name");
@@ -74,7 +76,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             if (!j["pointer"].is_number_integer()) return fail("\"pointer\" must be 0 or 1");
             e.kind = Event::Kind::Pointer;
             e.pointer = j["pointer"].get<int>();
-            if (e.pointer != 0 && e.pointer != 1) return fail("unknown pointer " + std::to_string(e.pointer));
+            if (e.pointer != 0 && e.pointer != 1)
+                return fail("unknown pointer " + std::to_string(e.pointer));
             if (!getDown(e.down)) return fail("pointer needs \"down\": true or false");
         } else if (j.contains("key")) {
             if (!j["key"].is_string()) return fail("\"key\" must be a name");
@@ -109,13 +112,20 @@ void ScriptedInput::Poll(long frame, InputFrame& into) {
             py_ = e.y;
         }
         switch (e.kind) {
-            case Event::Kind::Axis: axes_[e.name] = e.value; break;
-            case Event::Kind::Button: buttons_[e.name] = e.down; break;
-            case Event::Kind::Pointer: pointers_[e.pointer] = e.down; break;
+            case Event::Kind::Axis:
+                axes_[e.name] = e.value;
+                break;
+            case Event::Kind::Button:
+                buttons_[e.name] = e.down;
+                break;
+            case Event::Kind::Pointer:
+                pointers_[e.pointer] = e.down;
+                break;
             case Event::Kind::Key:
                 if (e.frame == frame) keys.push_back(e.key);
                 break;
-            case Event::Kind::Move: break;
+            case Event::Kind::Move:
+                break;
         }
     }
     for (auto& [name, v] : axes_) into.axes[name] += v;

@@ -13,7 +13,7 @@ namespace engine {
 // Axis values, buttons and pointers hold until a later event changes them; keys are pressed in
 // their frame only. Pointer events may carry "x" and "y" (pixels) for the GUI.
 class ScriptedInput : public InputSource {
-public:
+  public:
     struct Event {
         long frame = 0;
         enum class Kind { Axis, Button, Pointer, Key, Move } kind = Kind::Axis;
@@ -25,7 +25,8 @@ public:
         std::optional<float> x, y;
     };
 
-    // Parses the JSON text; on error returns nothing and sets `error` to one line naming the problem.
+    // Parses the JSON text; on error returns nothing and sets `error` to one line naming the
+    // problem.
     static std::optional<ScriptedInput> Parse(const std::string& text, std::string& error);
     static std::optional<ScriptedInput> Load(const std::string& path, std::string& error);
 
@@ -34,7 +35,7 @@ public:
     const std::vector<Event>& events() const { return events_; }
     long lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
-private:
+  private:
     std::vector<Event> events_;
     size_t next_ = 0;
     std::map<std::string, float, std::less<>> axes_;

@@ -10,7 +10,7 @@ namespace engine {
 // (temporary file, then rename). A missing key reads as its default; a damaged or unreadable file
 // reads as empty, is reported once in the log, and is replaced by the next write.
 class Settings {
-public:
+  public:
     // The file under $XDG_DATA_HOME/blockisle/ (or ~/.local/share/blockisle/).
     static std::string DefaultPath();
 
@@ -22,7 +22,7 @@ public:
     void DeleteKey(const std::string& key);
     const std::string& path() const { return path_; }
 
-private:
+  private:
     void EnsureLoaded();
     bool Save();
     std::string path_;

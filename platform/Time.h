@@ -8,10 +8,10 @@ struct Time {
     // The longest frame the simulation takes in one go; longer frames are slowed down.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-    float deltaTime = 0;          // scaled; fixedDeltaTime inside a physics step
+    float deltaTime = 0;  // scaled; fixedDeltaTime inside a physics step
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = kFixedDeltaTime;
-    double time = 0;              // scaled game time
+    double time = 0;  // scaled game time
     double unscaledTime = 0;
     float timeScale = 1;
     bool inFixedStep = false;

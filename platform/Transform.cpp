@@ -26,18 +26,36 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation = EulerToQuat(d); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuat(d));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    localRotation = EulerToQuat(d);
+}
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
-void Transform::Rotate(const glm::vec3& d) { localRotation = glm::normalize(localRotation * EulerToQuat(d)); }
+void Transform::Rotate(const glm::vec3& d) {
+    localRotation = glm::normalize(localRotation * EulerToQuat(d));
+}
 
-void Transform::LookAt(const glm::vec3& p) { SetRotation(LookRotation(p - position())); }
+void Transform::LookAt(const glm::vec3& p) {
+    SetRotation(LookRotation(p - position()));
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
@@ -58,10 +76,13 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
             localScale.z != 0 ? unrotated.z / localScale.z : 0.0f};
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
-    if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this))) return;
+    if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this)))
+        return;
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     if (parent_) {

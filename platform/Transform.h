@@ -12,7 +12,7 @@ class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -54,7 +54,7 @@ public:
     Transform* Find(const std::string& childName) const;
     bool IsChildOf(const Transform* ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject& owner_;

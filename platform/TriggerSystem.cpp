@@ -7,12 +7,15 @@
 
 namespace engine {
 
-void TriggerSystem::Register(TriggerVolume* v) { volumes_.push_back(v->handle<TriggerVolume>()); }
+void TriggerSystem::Register(TriggerVolume* v) {
+    volumes_.push_back(v->handle<TriggerVolume>());
+}
 
 void TriggerSystem::Unregister(TriggerVolume* v) {
-    volumes_.erase(std::remove_if(volumes_.begin(), volumes_.end(),
-                                  [v](const Handle<TriggerVolume>& h) { return !h || h.get() == v; }),
-                   volumes_.end());
+    volumes_.erase(
+        std::remove_if(volumes_.begin(), volumes_.end(),
+                       [v](const Handle<TriggerVolume>& h) { return !h || h.get() == v; }),
+        volumes_.end());
 }
 
 void TriggerSystem::Clear() {
@@ -21,7 +24,8 @@ void TriggerSystem::Clear() {
 }
 
 bool TriggerSystem::Usable(TriggerVolume* v) {
-    return v && v->enabled() && !v->gameObject().destroyPending() && v->gameObject().activeInHierarchy();
+    return v && v->enabled() && !v->gameObject().destroyPending() &&
+           v->gameObject().activeInHierarchy();
 }
 
 namespace {
@@ -40,8 +44,9 @@ void Notify(GameObject& target, GameObject& other, bool enter) {
 }  // namespace
 
 void TriggerSystem::Step() {
-    volumes_.erase(std::remove_if(volumes_.begin(), volumes_.end(), [](const auto& h) { return !h; }),
-                   volumes_.end());
+    volumes_.erase(
+        std::remove_if(volumes_.begin(), volumes_.end(), [](const auto& h) { return !h; }),
+        volumes_.end());
     std::vector<TriggerVolume*> live;
     for (auto& h : volumes_)
         if (Usable(h.get())) live.push_back(h.get());
@@ -58,10 +63,12 @@ void TriggerSystem::Step() {
     };
     std::vector<std::pair<Handle<GameObject>, Handle<GameObject>>> enters, exits;
     for (const Contact& c : now)
-        if (std::none_of(contacts_.begin(), contacts_.end(), [&](const Contact& o) { return same(c, o); }))
+        if (std::none_of(contacts_.begin(), contacts_.end(),
+                         [&](const Contact& o) { return same(c, o); }))
             enters.emplace_back(c.a->gameObject().handle(), c.b->gameObject().handle());
     for (const Contact& c : contacts_) {
-        if (std::any_of(now.begin(), now.end(), [&](const Contact& o) { return same(c, o); })) continue;
+        if (std::any_of(now.begin(), now.end(), [&](const Contact& o) { return same(c, o); }))
+            continue;
         // A volume that went away or was switched off leaves silently.
         if (!Usable(c.a.get()) || !Usable(c.b.get())) continue;
         exits.emplace_back(c.a->gameObject().handle(), c.b->gameObject().handle());

@@ -13,7 +13,7 @@ class TriggerVolume;
 
 // Keeps the live volumes and the pairs in contact, and reports contact changes once each.
 class TriggerSystem {
-public:
+  public:
     void Register(TriggerVolume* v);
     void Unregister(TriggerVolume* v);
     // Tests every pair of enabled volumes on active objects; called after each physics step.
@@ -21,7 +21,7 @@ public:
     size_t ContactCount() const { return contacts_.size(); }
     void Clear();
 
-private:
+  private:
     struct Contact {
         Handle<TriggerVolume> a, b;
     };

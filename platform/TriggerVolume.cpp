@@ -23,8 +23,12 @@ TriggerVolume* TriggerVolume::AddBox(GameObject& o, glm::vec3 s, glm::vec3 c) {
     return v;
 }
 
-void TriggerVolume::Awake() { engine().triggers().Register(this); }
-void TriggerVolume::OnDestroy() { engine().triggers().Unregister(this); }
+void TriggerVolume::Awake() {
+    engine().triggers().Register(this);
+}
+void TriggerVolume::OnDestroy() {
+    engine().triggers().Unregister(this);
+}
 
 glm::vec3 TriggerVolume::worldCenter() const {
     return transform().position() + transform().rotation() * center;

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+namespace fs = std::filesystem;
+using engine::Settings;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("blockisle-settings-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        path = (dir / "nested" / "settings.txt").string();
+        engine::Log::SetEcho(false);
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        engine::Log::SetEcho(true);
+    }
+    int LogLinesMentioning(const std::string& what) {
+        int n = 0;
+        for (const auto& l : engine::Log::Lines()) n += l.find(what) != std::string::npos;
+        return n;
+    }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(SettingsFile, RoundTripsThroughTheFile) {
+    {
+        Settings s(path);
+        EXPECT_EQ(s.GetInt("FirstTimeApp", 7), 7);  // missing file: default, no complaint
+        s.SetInt("FirstTimeApp", 1);
+        s.SetInt("Other", -42);
+    }
+    Settings again(path);
+    EXPECT_EQ(again.GetInt("FirstTimeApp"), 1);
+    EXPECT_EQ(again.GetInt("Other"), -42);
+    EXPECT_FALSE(again.HasKey("Missing"));
+    EXPECT_EQ(LogLinesMentioning("settings"), 0);
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename(), "settings.txt");  // no temporary file left behind
+}
+
+TEST_F(SettingsFile, DamagedFileReadsEmptyIsReportedOnceAndIsReplaced) {
+    const char* damaged[] = {"FirstTimeApp=abc\n", "=3\n", "\x01\x02\x03garbage",
+                             "FirstTimeApp=99999999999\n"};
+    for (const char* content : damaged) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        engine::Log::Clear();
+        Settings s(path);
+        EXPECT_EQ(s.GetInt("FirstTimeApp", 5), 5) << content;
+        EXPECT_EQ(s.GetInt("FirstTimeApp", 5), 5);
+        EXPECT_EQ(LogLinesMentioning("damaged"), 1) << content;
+        s.SetInt("FirstTimeApp", 1);
+        EXPECT_EQ(Settings(path).GetInt("FirstTimeApp"), 1);
+    }
+}
+
+TEST_F(SettingsFile, DefaultPathFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(Settings::DefaultPath(), "/tmp/xdg-test/blockisle/settings.txt");
+    setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+    EXPECT_NE(Settings::DefaultPath().find("/.local/share/blockisle/settings.txt"),
+              std::string::npos);
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(SettingsFile, UnwritableLocationDoesNotCrash) {
+    Settings s("/proc/blockisle-cannot-write/settings.txt");
+    s.SetInt("FirstTimeApp", 1);  // reported, value kept in memory
+    EXPECT_EQ(s.GetInt("FirstTimeApp"), 1);
+    EXPECT_GE(LogLinesMentioning("settings"), 1);
+}
+
+}  // namespace
