@@ -1,0 +1,207 @@
+#include "platform/TouchControls.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+struct Place {
+    // Centre as fractions of the shorter side, measured from the named screen edges.
+    float fromSide, fromTopOrBottom, radius;
+    bool right, bottom;
+    const char* label;
+};
+// In the order of TouchControls::Control.
+constexpr Place kPlaces[] = {
+    {0.22f, 0.22f, 0.13f, false, true, ""},     // move stick
+    {0.14f, 0.18f, 0.09f, true, true, "Jump"},  // jump
+    {0.36f, 0.12f, 0.07f, true, true, "Use"},   // use / remove
+    {0.14f, 0.40f, 0.07f, true, true, "Place"}, {0.10f, 0.12f, 0.06f, true, false, "Blocks"},
+    {0.08f, 0.08f, 0.05f, false, false, "II"},  // pause
+};
+constexpr float kStickGrab = 1.8f;  // a touch this many stick radii from its centre takes the stick
+constexpr float kKnobRadius = 0.45f;
+}  // namespace
+
+TouchControls::TouchControls(float w, float h) : width_(w), height_(h) {}
+
+void TouchControls::SetScreenSize(float w, float h) {
+    width_ = std::max(w, 1.0f);
+    height_ = std::max(h, 1.0f);
+}
+
+void TouchControls::SetVisible(bool on) {
+    visible_ = on;
+    keyboardMouseSince_.reset();
+}
+
+glm::vec2 TouchControls::Centre(Control c) const {
+    const Place& p = kPlaces[static_cast<int>(c)];
+    const float u = std::min(width_, height_);
+    return {p.right ? width_ - p.fromSide * u : p.fromSide * u,
+            p.bottom ? height_ - p.fromTopOrBottom * u : p.fromTopOrBottom * u};
+}
+
+float TouchControls::Radius(Control c) const {
+    return kPlaces[static_cast<int>(c)].radius * std::min(width_, height_);
+}
+
+bool TouchControls::Held(Control c) const {
+    if (tapped_.count(c)) return true;
+    for (const auto& [id, f] : fingers_)
+        if (f.control == c) return true;
+    return false;
+}
+
+std::vector<TouchControls::Widget> TouchControls::Widgets() const {
+    std::vector<Widget> out;
+    for (int i = 0; i <= static_cast<int>(Control::Pause); ++i) {
+        const auto c = static_cast<Control>(i);
+        out.push_back({c, Centre(c), Radius(c), Held(c), kPlaces[i].label});
+    }
+    return out;
+}
+
+TouchControls::Widget TouchControls::stickKnob() const {
+    const float r = Radius(Control::MoveStick);
+    const glm::vec2 v = stickValue();
+    return {Control::MoveStick, Centre(Control::MoveStick) + glm::vec2(v.x, -v.y) * r,
+            r * kKnobRadius, Held(Control::MoveStick), ""};
+}
+
+TouchControls::Rect TouchControls::lookArea() const {
+    return {{width_ * 0.5f, 0.0f}, {width_, height_}};
+}
+
+std::optional<TouchControls::Control> TouchControls::ControlAt(glm::vec2 p) const {
+    for (int i = static_cast<int>(Control::Jump); i <= static_cast<int>(Control::Pause); ++i) {
+        const auto c = static_cast<Control>(i);
+        if (glm::length(p - Centre(c)) <= Radius(c)) return c;
+    }
+    if (glm::length(p - Centre(Control::MoveStick)) <= Radius(Control::MoveStick) * kStickGrab)
+        return Control::MoveStick;
+    const Rect look = lookArea();
+    if (p.x >= look.min.x && p.x <= look.max.x && p.y >= look.min.y && p.y <= look.max.y)
+        return Control::LookArea;
+    return std::nullopt;
+}
+
+glm::vec2 TouchControls::stickValue() const {
+    for (const auto& [id, f] : fingers_) {
+        if (f.control != Control::MoveStick) continue;
+        glm::vec2 d = (f.position - Centre(Control::MoveStick)) / Radius(Control::MoveStick);
+        d.y = -d.y;
+        const float len = glm::length(d);
+        return len > 1.0f ? d / len : d;
+    }
+    return glm::vec2(0.0f);
+}
+
+void TouchControls::FingerDown(SDL_FingerID id, glm::vec2 pixel, uint32_t /*timestamp*/) {
+    visible_ = true;
+    keyboardMouseSince_.reset();
+    const auto c = ControlAt(pixel);
+    if (!c) return;
+    // One finger steers the stick; a second one landing near it is ignored.
+    if (*c == Control::MoveStick)
+        for (const auto& [other, f] : fingers_)
+            if (f.control == Control::MoveStick) return;
+    fingers_[id] = {*c, pixel};
+    tapped_.insert(*c);
+    if (*c == Control::Picker) keys_.push_back(Key::E);
+    if (*c == Control::Pause) keys_.push_back(Key::Escape);
+}
+
+void TouchControls::FingerMove(SDL_FingerID id, glm::vec2 pixel) {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return;
+    if (it->second.control == Control::LookArea) look_ += pixel - it->second.position;
+    it->second.position = pixel;
+}
+
+void TouchControls::FingerUp(SDL_FingerID id) {
+    fingers_.erase(id);
+}
+
+void TouchControls::NoteKeyboardMouse(uint32_t timestamp) {
+    if (!visible_) return;
+    if (!keyboardMouseSince_) {
+        keyboardMouseSince_ = timestamp;
+        return;
+    }
+    if (timestamp - *keyboardMouseSince_ >= kHideAfterMs) {
+        visible_ = false;
+        keyboardMouseSince_.reset();
+    }
+}
+
+bool TouchControls::HandleEvent(const SDL_Event& e) {
+    const glm::vec2 screen(width_, height_);
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+            FingerDown(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen,
+                       e.tfinger.timestamp);
+            return true;
+        case SDL_FINGERMOTION:
+            FingerMove(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen);
+            return true;
+        case SDL_FINGERUP:
+            FingerUp(e.tfinger.fingerId);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (mouseDrivesControls && e.button.button == SDL_BUTTON_LEFT) {
+                const glm::vec2 p(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    FingerDown(kMouseFinger, p, e.button.timestamp);
+                else
+                    FingerUp(kMouseFinger);
+                return true;
+            }
+            if (!mouseDrivesControls) NoteKeyboardMouse(e.button.timestamp);
+            return false;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+            if (mouseDrivesControls) {
+                if (!fingers_.count(kMouseFinger)) return false;
+                FingerMove(kMouseFinger, glm::vec2(static_cast<float>(e.motion.x),
+                                                   static_cast<float>(e.motion.y)));
+                return true;
+            }
+            NoteKeyboardMouse(e.motion.timestamp);
+            return false;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) NoteKeyboardMouse(e.wheel.timestamp);
+            return false;
+        case SDL_KEYDOWN:
+            NoteKeyboardMouse(e.key.timestamp);
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                SetScreenSize(static_cast<float>(e.window.data1),
+                              static_cast<float>(e.window.data2));
+            return false;
+        default:
+            return false;
+    }
+}
+
+void TouchControls::Poll(long /*frame*/, InputFrame& into) {
+    const glm::vec2 stick = stickValue();
+    into.axes["Horizontal"] += stick.x;
+    into.axes["Vertical"] += stick.y;
+    // A drag is measured against the shorter side so the turn per swipe is the same on every
+    // screen; dragging upwards looks up.
+    const float perPixel = lookSpeed / std::min(width_, height_);
+    into.axes["Mouse X"] += look_.x * perPixel;
+    into.axes["Mouse Y"] += -look_.y * perPixel;
+    if (Held(Control::Jump)) into.buttonsHeld.insert("Jump");
+    if (Held(Control::Use)) into.pointerHeld[0] = true;
+    if (Held(Control::Place)) into.pointerHeld[1] = true;
+    into.keysPressed.insert(keys_.begin(), keys_.end());
+    keys_.clear();
+    tapped_.clear();
+    look_ = glm::vec2(0.0f);
+}
+
+}  // namespace engine
