@@ -1,1 +1,83 @@
-int main() { return 0; }
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppScenes.h"
+#include "app/CommandLine.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Log.h"
+#include "platform/ScriptedInput.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "blockisle: %s\n", message.c_str());
+    return 2;
+}
+
+bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames) {
+    nlohmann::json report = engine.CollectReportFields();
+    report["frames"] = frames;
+    report["seed"] = engine.random().GetSeed();
+    report["scene"] = engine.scene().name();
+    report["median_frame_ms"] = stats.Median();
+    report["max_frame_ms"] = stats.Max();
+    report["total_cpu_ms"] = stats.Total();
+    report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp);
+        out << report.dump(2) << '\n';
+        if (!out) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = CommandLine::Parse(argc, argv, error);
+    if (!cl) return Fail(error + " (see --help)");
+    if (cl->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+
+    std::shared_ptr<engine::ScriptedInput> script;
+    if (!cl->inputFile.empty()) {
+        auto loaded = engine::ScriptedInput::Load(cl->inputFile, error);
+        if (!loaded) return Fail(error);
+        script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
+    }
+
+    engine::Engine::Options options;
+    options.seed = cl->seed;
+    engine::Engine engine(options);
+    if (script) engine.input().AddSource(script);
+    RegisterAppScenes(engine);
+
+    const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
+    if (!engine.HasScene(first)) return Fail("unknown scene '" + first + "' (known: Menu, Train, Game)");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
+    engine.LoadScene(first);
+    engine::HeadlessRunner runner(engine);
+    const long frames = runner.Run(cl->frames ? *cl->frames : -1, [] { return g_stop != 0; });
+
+    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, runner.stats(), frames)) {
+        std::fprintf(stderr, "blockisle: cannot write report '%s'\n", cl->reportFile.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -68,6 +68,12 @@ void Engine::LoadSceneNow(const std::string& name) {
     it->second(scene_);
 }
 
+nlohmann::json Engine::CollectReportFields() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, field] : reportFields_) out[key] = field();
+    return out;
+}
+
 void Engine::CallOnGUI() {
     scene_.ForEachLiveComponent([](Component& c) { c.OnGUI(); });
 }

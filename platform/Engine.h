@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 
@@ -71,6 +74,12 @@ class Engine {
 
     bool quitRequested = false;
 
+    // Extra fields of the run report, added by the scenes that know them ("columns_built", ...).
+    using ReportField = std::function<nlohmann::json()>;
+    void SetReportField(const std::string& key, ReportField field) { reportFields_[key] = std::move(field); }
+    void ClearReportField(const std::string& key) { reportFields_.erase(key); }
+    nlohmann::json CollectReportFields() const;
+
   private:
     void EndOfFrame();
     Options options_;
@@ -86,6 +95,7 @@ class Engine {
     Settings settings_;
     std::unique_ptr<WebOpener> web_;
     std::map<std::string, SceneSetup> scenes_;
+    std::map<std::string, ReportField> reportFields_;
     std::string pendingLoad_;
     Engine* previous_ = nullptr;
 };

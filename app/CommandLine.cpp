@@ -1,0 +1,93 @@
+#include "app/CommandLine.h"
+
+#include <cxxopts.hpp>
+
+namespace {
+
+cxxopts::Options MakeOptions() {
+    cxxopts::Options o("blockisle", "Blockisle: a block-world survival game");
+    o.add_options()("help", "show this help and exit")(
+        "headless", "run without a window, at a fixed frame time of 1/60 s")(
+        "frames", "stop after N frames and exit 0", cxxopts::value<long>(), "N")(
+        "seed", "seed of the random generator (default: from the clock)", cxxopts::value<uint64_t>(), "N")(
+        "scene", "start in this scene instead of the menu (Menu, Train, Game)", cxxopts::value<std::string>(),
+        "NAME")("input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
+        "report", "on exit, write a JSON report of the run", cxxopts::value<std::string>(), "FILE")(
+        "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
+        "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
+        "mute", "no sound");
+    return o;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        const int ww = std::stoi(s.substr(0, x), &used);
+        if (used != x) return false;
+        const std::string hs = s.substr(x + 1);
+        const int hh = std::stoi(hs, &used);
+        if (used != hs.size()) return false;
+        if (ww < 16 || hh < 16 || ww > 8192 || hh > 8192) return false;
+        w = ww;
+        h = hh;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() { return MakeOptions().help(); }
+
+std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
+    auto options = MakeOptions();
+    CommandLine c;
+    try {
+        auto r = options.parse(argc, argv);
+        if (!r.unmatched().empty()) {
+            error = "unexpected argument '" + r.unmatched().front() + "'";
+            return std::nullopt;
+        }
+        c.help = r.count("help") > 0;
+        c.headless = r.count("headless") > 0;
+        c.mute = r.count("mute") > 0;
+        if (r.count("frames")) {
+            c.frames = r["frames"].as<long>();
+            if (*c.frames < 0) {
+                error = "--frames must be 0 or more";
+                return std::nullopt;
+            }
+        }
+        if (r.count("seed")) c.seed = r["seed"].as<uint64_t>();
+        if (r.count("scene")) c.scene = r["scene"].as<std::string>();
+        if (r.count("input")) c.inputFile = r["input"].as<std::string>();
+        if (r.count("report")) c.reportFile = r["report"].as<std::string>();
+        if (r.count("screenshot")) c.screenshotFile = r["screenshot"].as<std::string>();
+        if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
+            error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
+            return std::nullopt;
+        }
+    } catch (const cxxopts::exceptions::incorrect_argument_type& e) {
+        // Name the option whose value did not parse, not just the value.
+        for (int i = 1; i < argc; ++i) {
+            const std::string a = argv[i];
+            if (a.rfind("--", 0) != 0) continue;
+            const auto eq = a.find('=');
+            const std::string name = a.substr(0, eq);
+            const std::string value = eq != std::string::npos ? a.substr(eq + 1) : (i + 1 < argc ? argv[i + 1] : "");
+            if (std::string(e.what()).find(value) != std::string::npos && !value.empty()) {
+                error = "bad value '" + value + "' for " + name;
+                return std::nullopt;
+            }
+        }
+        error = e.what();
+        return std::nullopt;
+    } catch (const cxxopts::exceptions::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    return c;
+}

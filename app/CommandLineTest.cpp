@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::optional<CommandLine> ParseArgs(std::vector<const char*> args, std::string& err) {
+    args.insert(args.begin(), "blockisle");
+    return CommandLine::Parse(static_cast<int>(args.size()), args.data(), err);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string err;
+    auto c = ParseArgs({"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
+                        "--report", "r.json", "--size", "640x480", "--mute"},
+                       err);
+    ASSERT_TRUE(c) << err;
+    EXPECT_TRUE(c->headless);
+    EXPECT_EQ(c->frames, 10);
+    EXPECT_EQ(c->seed, 7u);
+    EXPECT_EQ(c->scene, "Game");
+    EXPECT_EQ(c->inputFile, "in.json");
+    EXPECT_EQ(c->reportFile, "r.json");
+    EXPECT_EQ(c->width, 640);
+    EXPECT_EQ(c->height, 480);
+    EXPECT_TRUE(c->mute);
+    auto d = ParseArgs({}, err);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->frames);
+    EXPECT_FALSE(d->seed);
+    EXPECT_EQ(d->width, 1280);
+}
+
+TEST(CommandLine, BadInputIsOneLineNamingIt) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "bogus"},         {{"--frames", "ten"}, "--frames"}, {{"--frames", "-1"}, "--frames"},
+        {{"--seed", "x1"}, "--seed"},   {{"--size", "640"}, "--size"},     {{"--size", "0x0"}, "--size"},
+        {{"--scene"}, "scene"},         {{"stray"}, "stray"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_FALSE(ParseArgs(c.args, err)) << c.mentions;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+    }
+}
+
+}  // namespace

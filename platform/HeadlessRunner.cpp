@@ -1,0 +1,16 @@
+#include "platform/HeadlessRunner.h"
+
+namespace engine {
+
+long HeadlessRunner::Run(long frames, const std::function<bool()>& stop) {
+    long ran = 0;
+    while ((frames < 0 || ran < frames) && !engine_.quitRequested && !(stop && stop())) {
+        const double before = FrameStats::ThreadCpuMs();
+        engine_.Step(frameTime_);
+        stats_.Add(FrameStats::ThreadCpuMs() - before);
+        ++ran;
+    }
+    return ran;
+}
+
+}  // namespace engine
