@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/GUI.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -75,6 +76,8 @@ nlohmann::json Engine::CollectReportFields() const {
 }
 
 void Engine::CallOnGUI() {
+    // Every GUI pass starts from an empty draw list, so what it holds afterwards is this frame's.
+    GUI::BeginFrame();
     scene_.ForEachLiveComponent([](Component& c) { c.OnGUI(); });
 }
 

@@ -1,0 +1,47 @@
+#include "platform/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace engine {
+
+Camera* Camera::current() {
+    if (!Engine::HasCurrent()) return nullptr;
+    Camera* best = nullptr;
+    for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>())
+        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+    return best;
+}
+
+Camera* Camera::main() {
+    if (!Engine::HasCurrent()) return nullptr;
+    for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject().tag == "MainCamera") return c;
+    return current();
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& t = transform();
+    const glm::mat4 world =
+        glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspective(glm::radians(fieldOfView), aspect > 0 ? aspect : 1.0f, nearClipPlane,
+                            farClipPlane);
+}
+
+glm::vec3 Camera::ScreenPointToDirection(const glm::vec2& pixel,
+                                         const glm::vec2& screenSize) const {
+    const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float nx = (pixel.x / screenSize.x) * 2.0f - 1.0f;
+    const float ny = 1.0f - (pixel.y / screenSize.y) * 2.0f;
+    const glm::vec3 local = glm::normalize(glm::vec3(nx * tanHalf * aspect, ny * tanHalf, 1.0f));
+    return transform().TransformDirection(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+
+// The size of the drawing surface in pixels, as the GUI and cameras see it. The windowed backend
+// updates it on every resize; headless runs keep the size they were given (1280 x 720 unless set).
+class Screen {
+  public:
+    static int width() { return width_; }
+    static int height() { return height_; }
+    // Pixels per logical point (2 on a high-density display).
+    static float dpiScale() { return dpiScale_; }
+    static bool fullScreen() { return fullScreen_; }
+
+    static void SetSize(int width, int height);
+    static void SetDpiScale(float scale) { dpiScale_ = scale > 0 ? scale : 1.0f; }
+    static void SetFullScreenFlag(bool on) { fullScreen_ = on; }
+
+  private:
+    static inline int width_ = 1280;
+    static inline int height_ = 720;
+    static inline float dpiScale_ = 1.0f;
+    static inline bool fullScreen_ = false;
+};
+
+}  // namespace engine
