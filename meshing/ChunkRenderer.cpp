@@ -1,9 +1,39 @@
 #include "meshing/ChunkRenderer.h"
 
-// The rebuilds are filled in together with the chunk builder; the frame step already serves the
-// flags in their final order so callers can rely on it.
+#include <string>
 
-void ChunkRenderer::Awake() {}
+#include "meshing/ChunkBuilder.h"
+#include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "world/BlockSet.h"
+#include "world/Chunk.h"
+#include "world/Map.h"
+
+namespace {
+
+ChunkRendererBase* MakeRenderer(const Vector3i& pos, Map& map, Chunk& chunk) {
+    return ChunkRenderer::CreateChunkRenderer(pos, map, chunk);
+}
+
+// Installed as soon as this unit is part of the program.
+[[maybe_unused]] const bool installed = (ChunkRenderer::Install(), true);
+
+std::string ChunkObjectName(const Vector3i& pos) {
+    return "(" + std::to_string(pos.x) + " " + std::to_string(pos.y) + " " + std::to_string(pos.z) +
+           ")";
+}
+
+}  // namespace
+
+void ChunkRenderer::Install() {
+    ChunkRendererBase::factory = &MakeRenderer;
+}
+
+void ChunkRenderer::Awake() {
+    filter = gameObject().GetComponent<engine::MeshFilter>();
+}
 
 void ChunkRenderer::Update() {
     if (dirty) {
@@ -16,11 +46,38 @@ void ChunkRenderer::Update() {
     }
 }
 
-void ChunkRenderer::Build() {}
+void ChunkRenderer::Build() {
+    if (!filter || !chunk) return;
+    filter->sharedMesh = ChunkBuilder::BuildChunk(std::move(filter->sharedMesh), *chunk);
+    if (!filter->sharedMesh) {
+        gameObject().scene().Destroy(&gameObject());
+        return;
+    }
+    if (auto* drawer = gameObject().GetComponent<engine::MeshRenderer>())
+        drawer->materials = blockSet ? blockSet->GetMaterials(filter->sharedMesh->subMeshCount())
+                                     : std::vector<std::shared_ptr<engine::Material>>{};
+}
 
-void ChunkRenderer::BuildLighting() {}
+void ChunkRenderer::BuildLighting() {
+    if (filter && filter->sharedMesh && chunk)
+        ChunkBuilder::BuildChunkLighting(filter->sharedMesh.get(), *chunk);
+}
 
-ChunkRenderer* ChunkRenderer::CreateChunkRenderer(const Vector3i& /*pos*/, Map& /*map*/,
-                                                  Chunk& /*chunk*/) {
-    return nullptr;
+ChunkRenderer* ChunkRenderer::CreateChunkRenderer(const Vector3i& pos, Map& map, Chunk& chunk) {
+    engine::GameObject& mapObject = map.gameObject();
+    engine::GameObject* object =
+        mapObject.scene().Create(ChunkObjectName(pos), &mapObject.transform());
+    engine::Transform& t = object->transform();
+    t.localPosition = glm::vec3(Chunk::ToWorldPosition(pos, Vector3i::zero));
+    t.localRotation = glm::quat(1, 0, 0, 0);
+    t.localScale = glm::vec3(1.0f);
+
+    object->AddComponent<engine::MeshFilter>();
+    auto* drawer = object->AddComponent<engine::MeshRenderer>();
+    drawer->castShadows = false;
+    drawer->receiveShadows = false;
+    auto* renderer = object->AddComponent<ChunkRenderer>();
+    renderer->blockSet = map.GetBlockSet();
+    renderer->chunk = &chunk;
+    return renderer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "world/ChunkRendererBase.h"
 #include "world/Vector3i.h"
 
 namespace engine {
@@ -12,22 +13,18 @@ class BlockSet;
 class Chunk;
 class Map;
 
-// Shows one chunk: serves full and colours-only rebuild requests once per frame and keeps the
-// mesh holder and drawer of its own object current.
-class ChunkRenderer : public engine::Component {
+// Shows one chunk. The map, the world generator and the light computers set the two requests
+// (dirty: full rebuild, lightDirty: colours only); the frame step serves them, at most one
+// rebuild per frame, a full one absorbing a pending colours-only one.
+class ChunkRenderer : public ChunkRendererBase {
   public:
     BlockSet* blockSet = nullptr;
     Chunk* chunk = nullptr;
-    bool dirty = false;       // full rebuild requested
-    bool lightDirty = false;  // colours-only rebuild requested
     engine::MeshFilter* filter = nullptr;
-
-    void SetDirty() { dirty = true; }
-    void SetLightDirty() { lightDirty = true; }
 
     // Full rebuild at once; destroys this renderer's object when the chunk has nothing to draw.
     void Build();
-    // Colours-only rebuild at once; does nothing before the first full build.
+    // Colours-only rebuild at once; nothing before the first full build.
     void BuildLighting();
 
     void Awake() override;
@@ -36,4 +33,7 @@ class ChunkRenderer : public engine::Component {
     // Makes the scene object "(cx cy cz)" as a child of the map's object, at 16 times the chunk
     // position, carrying a mesh holder, a mesh drawer without shadows and the renderer.
     static ChunkRenderer* CreateChunkRenderer(const Vector3i& pos, Map& map, Chunk& chunk);
+    // Makes the world's chunks use this renderer. Also done when this unit is linked in; calling
+    // it is harmless and ties the link explicitly.
+    static void Install();
 };

@@ -1,0 +1,178 @@
+// Chunk meshing on a small fixed terrain: 3 x 3 chunk columns of flat ground whose surface is at
+// y = 9, with a cave under it, a pond, a few trees (wood trunks, see-through leaves), a plant and
+// a cactus, all in the centre chunk, and sunlight computed for the whole area.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "lighting/ChunkSunLightComputer.h"
+#include "meshing/ChunkBuilder.h"
+#include "meshing/ChunkRenderer.h"
+#include "platform/Engine.h"
+#include "platform/Material.h"
+#include "platform/MeshFilter.h"
+#include "world/BlockSet.h"
+#include "world/ColumnMap.h"
+#include "world/Map.h"
+
+namespace {
+
+class Terrain {
+  public:
+    Terrain() : engine(engine::Engine::Options{.seed = 7, .settingsPath = "/nonexistent/s"}) {
+        ChunkRenderer::Install();
+        for (int i = 0; i < 2; ++i) {
+            auto atlas = std::make_shared<Atlas>(i ? "plants" : "terrain", 8, 8, i == 1);
+            atlas->material = std::make_shared<engine::Material>();
+            atlases.push_back(atlas);
+        }
+        stone = AddCube("Stone", 0);
+        dirt = AddCube("Dirt", 0);
+        grass = AddCube("Grass", 0);
+        sand = AddCube("Sand", 0);
+        wood = AddCube("Wood", 0);
+        leaves = AddCube("Leaves", 1);
+        auto w = std::make_shared<Fluid>("Water");
+        w->atlas = atlases[0];
+        w->face = {0, 0.5f, 0.125f, 0.125f};
+        water = w.get();
+        blocks.push_back(w);
+        auto c = std::make_shared<Cactus>("Cactus");
+        c->atlas = atlases[0];
+        c->side = {0.125f, 0.5f, 0.125f, 0.125f};
+        c->slice = {0.25f, 0.5f, 0.125f, 0.125f};
+        cactus = c.get();
+        blocks.push_back(c);
+        auto p = std::make_shared<Cross>("Flower");
+        p->atlas = atlases[1];
+        p->face = {0, 0, 0.125f, 0.125f};
+        plant = p.get();
+        blocks.push_back(p);
+
+        engine::GameObject* object = engine.scene().Create("Map");
+        object->AddComponent<BlockSet>(atlases, blocks);
+        map = object->AddComponent<Map>();
+        Generate();
+        for (int cz = -1; cz <= 1; ++cz)
+            for (int cx = -1; cx <= 1; ++cx) columns.SetBuilt(cx, cz);
+        for (int cz = -1; cz <= 1; ++cz)
+            for (int cx = -1; cx <= 1; ++cx) ChunkSunLightComputer::ComputeRays(*map, cx, cz);
+        for (int cz = -1; cz <= 1; ++cz)
+            for (int cx = -1; cx <= 1; ++cx) ChunkSunLightComputer::Scatter(*map, columns, cx, cz);
+    }
+
+    // Gives every chunk its renderer and mesh, as after loading.
+    void ShowAll() {
+        for (int cz = -1; cz <= 1; ++cz)
+            for (int cx = -1; cx <= 1; ++cx) map->SetDirty({cx, 0, cz});
+        engine.Step(1 / 60.f);
+    }
+
+    const Chunk& Centre() const { return *map->GetChunk({0, 0, 0}); }
+
+    engine::Engine engine;
+    std::vector<std::shared_ptr<Atlas>> atlases;
+    std::vector<std::shared_ptr<Block>> blocks;
+    ColumnMap columns;
+    Map* map = nullptr;
+    const Block *stone, *dirt, *grass, *sand, *wood, *leaves, *water, *cactus, *plant;
+
+  private:
+    const Block* AddCube(const char* name, int atlas) {
+        auto cube = std::make_shared<Cube>(name);
+        cube->atlas = atlases[static_cast<size_t>(atlas)];
+        const float row = 0.125f * static_cast<float>(blocks.size());
+        cube->forward = cube->back = cube->right = cube->left = {0, row, 0.125f, 0.125f};
+        cube->up = {0.125f, row, 0.125f, 0.125f};
+        cube->down = {0.25f, row, 0.125f, 0.125f};
+        blocks.push_back(cube);
+        return cube.get();
+    }
+
+    void Generate() {
+        for (int z = -16; z < 32; ++z)
+            for (int x = -16; x < 32; ++x)
+                for (int y = 0; y <= 9; ++y)
+                    map->SetBlock(y == 9 ? grass : (y >= 6 ? dirt : stone), x, y, z);
+        // A cave winding under the centre chunk, open to the surface at one end.
+        for (int x = 1; x < 15; ++x)
+            for (int y = 3; y <= 5; ++y)
+                for (int z = 6 + x / 3; z < 9 + x / 3; ++z) map->SetBlock(nullptr, x, y, z);
+        for (int y = 5; y <= 9; ++y) map->SetBlock(nullptr, 1, y, 6);
+        // A pond two cells deep with a sand rim.
+        for (int x = 9; x < 14; ++x)
+            for (int z = 1; z < 5; ++z) {
+                map->SetBlock(sand, x, 7, z);
+                for (int y = 8; y <= 9; ++y) map->SetBlock(water, x, y, z);
+            }
+        // Trees: a trunk of four and a blob of leaves.
+        for (const auto& [tx, tz] : {std::pair{3, 3}, {12, 12}, {6, 13}}) {
+            for (int y = 10; y <= 13; ++y) map->SetBlock(wood, tx, y, tz);
+            for (int y = 12; y <= 14; ++y)
+                for (int dz = -2; dz <= 2; ++dz)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if ((dx || dz) && std::abs(dx) + std::abs(dz) + (y - 12) <= 3)
+                            map->SetBlock(leaves, tx + dx, y, tz + dz);
+            map->SetBlock(leaves, tx, 14, tz);
+        }
+        map->SetBlock(plant, 8, 10, 8);
+        map->SetBlock(sand, 14, 9, 8);
+        map->SetBlock(cactus, 14, 10, 8);
+        map->SetBlock(cactus, 14, 11, 8);
+    }
+};
+
+Terrain& SharedTerrain() {
+    static Terrain terrain;
+    return terrain;
+}
+
+void ReportMesh(benchmark::State& state, const engine::Mesh& mesh) {
+    state.counters["faces"] = mesh.vertexCount() / 4.0;
+    state.counters["vertices"] = mesh.vertexCount();
+    state.counters["bytes_per_vertex"] =
+        static_cast<double>(2 * sizeof(glm::vec3) + sizeof(glm::vec2) + sizeof(glm::vec4));
+}
+
+void BM_BuildChunk(benchmark::State& state) {
+    Terrain& t = SharedTerrain();
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, t.Centre());
+    for (auto _ : state) {
+        mesh = ChunkBuilder::BuildChunk(std::move(mesh), t.Centre());
+        benchmark::DoNotOptimize(mesh.get());
+    }
+    ReportMesh(state, *mesh);
+}
+BENCHMARK(BM_BuildChunk)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildChunkLighting(benchmark::State& state) {
+    Terrain& t = SharedTerrain();
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, t.Centre());
+    for (auto _ : state) {
+        ChunkBuilder::BuildChunkLighting(mesh.get(), t.Centre());
+        benchmark::DoNotOptimize(mesh->colors().data());
+    }
+    ReportMesh(state, *mesh);
+}
+BENCHMARK(BM_BuildChunkLighting)->Unit(benchmark::kMicrosecond);
+
+// Removing one surface block: the edit with its light repair, then the frame in which the touched
+// chunks rebuild. Putting the block back (and its frame) is not timed.
+void BM_EditSurfaceBlock(benchmark::State& state) {
+    Terrain t;
+    t.ShowAll();
+    const Vector3i pos(7, 9, 5);
+    const BlockData ground = t.map->GetBlock(pos);
+    for (auto _ : state) {
+        t.map->SetBlockAndRecompute(BlockData(), pos);
+        t.engine.Step(1 / 60.f);
+        state.PauseTiming();
+        t.map->SetBlockAndRecompute(ground, pos);
+        t.engine.Step(1 / 60.f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditSurfaceBlock)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

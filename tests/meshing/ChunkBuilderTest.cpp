@@ -1,0 +1,109 @@
+#include "meshing/ChunkBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/meshing/MeshingWorld.h"
+#include "world/Chunk.h"
+
+namespace {
+
+// A small scene in chunk (0, 0, 0) with every kind of block, transparent neighbours and uneven
+// light, so the full and colours-only walks have something to disagree about.
+void BuildMixedChunk(MeshingWorld& world) {
+    for (int x = 2; x < 9; ++x)
+        for (int z = 2; z < 9; ++z) world.Put(x == 5 ? world.glass : world.stone, {x, 3, z});
+    world.Put(world.water, {3, 4, 3});
+    world.Put(world.water, {4, 4, 3});
+    world.Put(world.cactus, {6, 4, 6});
+    world.Put(world.cactus, {6, 5, 6});
+    world.Put(world.plant, {7, 4, 4});
+    world.Put(world.dirt, {8, 4, 8}, BlockDirection::Z_MINUS);
+    world.Put(world.stone, {15, 4, 15});  // faces towards two missing chunks
+    for (int i = 0; i < 16 * 8 * 16; ++i)
+        world.Light({i % 16, 1 + (i / 16) % 8, i / 128}, 1 + (i * 5) % 15, 1 + (i * 11) % 15);
+}
+
+const Chunk& ChunkAt(MeshingWorld& world, const Vector3i& pos) {
+    return *world.map->GetChunk(pos);
+}
+
+TEST(ChunkBuilder, ColoursOnlyRewritesExactlyTheFullBuildsColours) {
+    MeshingWorld world;
+    BuildMixedChunk(world);
+    const Chunk& chunk = ChunkAt(world, {0, 0, 0});
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, chunk);
+    ASSERT_NE(mesh, nullptr);
+    const std::vector<glm::vec4> full = mesh->colors();
+    ASSERT_EQ(static_cast<int>(full.size()), mesh->vertexCount());
+
+    mesh->SetColors(std::vector<glm::vec4>(full.size(), glm::vec4(0)));
+    const auto geometry = mesh->geometryVersion();
+    const std::vector<glm::vec3> vertices = mesh->vertices();
+    ChunkBuilder::BuildChunkLighting(mesh.get(), chunk);
+    EXPECT_EQ(mesh->colors(), full);
+    EXPECT_EQ(mesh->geometryVersion(), geometry);
+    EXPECT_EQ(mesh->vertices(), vertices);
+}
+
+TEST(ChunkBuilder, ColoursOnlyLeavesAMeshWhoseFacesChanged) {
+    MeshingWorld world;
+    BuildMixedChunk(world);
+    const Chunk& chunk = ChunkAt(world, {0, 0, 0});
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, chunk);
+    ASSERT_NE(mesh, nullptr);
+    const std::vector<glm::vec4> before = mesh->colors();
+    const auto version = mesh->colorVersion();
+
+    world.Put(world.stone, {3, 7, 3});  // a new cube: more faces than the mesh has
+    world.Light({3, 8, 3}, 15, 15);
+    ChunkBuilder::BuildChunkLighting(mesh.get(), chunk);
+    EXPECT_EQ(mesh->colors(), before);
+    EXPECT_EQ(mesh->colorVersion(), version);
+
+    ChunkBuilder::BuildChunkLighting(nullptr, chunk);  // no mesh: nothing to do
+}
+
+TEST(ChunkBuilder, NothingAboveTheBottomLayerGivesNoMesh) {
+    MeshingWorld world;
+    for (int x = 0; x < 16; ++x) world.Put(world.stone, {x, 0, 3});
+    const Chunk& chunk = ChunkAt(world, {0, 0, 0});
+    auto previous = std::make_shared<engine::Mesh>();
+    previous->SetVertices(std::vector<glm::vec3>(4));
+    EXPECT_EQ(ChunkBuilder::BuildChunk(previous, chunk), nullptr);
+    EXPECT_EQ(previous->vertexCount(), 0);
+
+    world.Put(world.stone, {4, 1, 3});
+    auto mesh = ChunkBuilder::BuildChunk(nullptr, chunk);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->vertexCount(), 5 * 4);  // its bottom face rests on the y = 0 layer
+}
+
+TEST(ChunkBuilder, SubMeshesStayForAtlasesMetBefore) {
+    MeshingWorld world;
+    world.Put(world.marker, {3, 3, 3});  // atlas 2
+    world.Put(world.stone, {3, 3, 19});
+    ASSERT_NE(ChunkBuilder::BuildChunk(nullptr, ChunkAt(world, {0, 0, 0})), nullptr);
+
+    auto mesh = ChunkBuilder::BuildChunk(nullptr, ChunkAt(world, {0, 0, 1}));
+    ASSERT_NE(mesh, nullptr);
+    // The shared builder only grows: one sub-mesh more than the largest atlas id met so far.
+    ASSERT_GE(mesh->subMeshCount(), 3);
+    EXPECT_EQ(mesh->subMeshCount(), static_cast<int>(ChunkBuilder::meshData.indices.size()));
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 36u);
+    for (int k = 1; k < mesh->subMeshCount(); ++k) EXPECT_TRUE(mesh->GetTriangles(k).empty()) << k;
+}
+
+TEST(ChunkBuilder, VerticesSitAtLocalCellsInWalkOrder) {
+    MeshingWorld world;
+    world.Put(world.plant, {16 + 2, 17, 32 + 5});
+    world.Put(world.plant, {16 + 1, 17, 32 + 5});  // earlier in the walk: smaller x, same row
+    world.Put(world.plant, {16 + 9, 16 + 0, 32 + 4});
+    auto mesh = ChunkBuilder::BuildChunk(nullptr, ChunkAt(world, {1, 1, 2}));
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->vertexCount(), 24);
+    EXPECT_EQ(mesh->vertices()[2], glm::vec3(9.5f, 0.5f, 4.5f));
+    EXPECT_EQ(mesh->vertices()[8 + 2], glm::vec3(1.5f, 1.5f, 5.5f));
+    EXPECT_EQ(mesh->vertices()[16 + 2], glm::vec3(2.5f, 1.5f, 5.5f));
+}
+
+}  // namespace
