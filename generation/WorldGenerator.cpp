@@ -1,0 +1,116 @@
+#include "generation/WorldGenerator.h"
+
+#include "lighting/ChunkSunLightComputer.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "survival/PlayerCOntr.h"
+#include "world/BlockSet.h"
+#include "world/Chunk.h"
+#include "world/ChunkRendererBase.h"
+#include "world/Map.h"
+
+bool WorldGenerator::load_end = false;
+
+void WorldGenerator::Awake() {
+    engine::GameObject* found = engine().scene().FindWithTag("Player");
+    player = found ? found->handle() : engine::Handle<engine::GameObject>();
+    ads_int = 0;
+    ch = 0;
+    time_loading = 0;
+
+    map = gameObject().GetComponent<Map>();
+    terrainGenerator = std::make_unique<TerrainGenerator>(*map, engine().random());
+
+    // One tree generator per pairing of equally placed "Wood" and "Leaves" blocks.
+    const BlockSet* set = map->GetBlockSet();
+    const std::vector<Block*> woods = set ? set->GetBlocks("Wood") : std::vector<Block*>();
+    const std::vector<Block*> leaves = set ? set->GetBlocks("Leaves") : std::vector<Block*>();
+    const size_t n = std::max(woods.size(), leaves.size());
+    treeGenerator.clear();
+    if (!woods.empty() && !leaves.empty())
+        for (size_t i = 0; i < n; ++i)
+            treeGenerator.emplace_back(*map, woods[i % woods.size()], leaves[i % leaves.size()]);
+}
+
+void WorldGenerator::Update() {
+    if (!building) StartRoutine(Building());
+    if (time_loading < LOADING_COLUMNS) {
+        SetActive(loading, true);
+        SetActive(inv, false);
+        SetActive(touchControls, false);
+    } else if (ads_int == 0) {
+        if (engine::GameObject* p = player.get())
+            PlayerCOntr::startovie_koord = p->transform().position();
+        Show_ADS(loading.get(), touchControls.get(), inv.get());
+        ads_int = 1;
+    }
+}
+
+void WorldGenerator::Show_ADS(engine::GameObject* loadingObject, engine::GameObject* touchObject,
+                              engine::GameObject* invObject) {
+    if (loadingObject) loadingObject->SetActive(false);
+    load_end = true;
+    if (invObject) invObject->SetActive(true);
+    if (touchObject) touchObject->SetActive(true);
+    engine().ads().Show(LOADING_AD_MASK);
+    loadingEndFrame = engine().frameCount();
+}
+
+engine::Routine WorldGenerator::Building() {
+    building = true;
+    Vector3i reference;
+    int radius;
+    if (ch <= ORIGIN_RUNS) {
+        ++ch;
+        reference = Vector3i(0, 0, 0);
+        radius = ORIGIN_RADIUS;
+    } else {
+        // Truncated toward zero, then shifted: x = -0.5 belongs to column 0.
+        const engine::Camera* camera = engine::Camera::main();
+        const engine::GameObject* follow = camera ? &camera->gameObject() : player.get();
+        const glm::vec3 p = follow ? follow->transform().position() : glm::vec3(0.0f);
+        reference = Chunk::ToChunkPosition(static_cast<int>(p.x), static_cast<int>(p.y),
+                                           static_cast<int>(p.z));
+        radius = FOLLOW_RADIUS;
+    }
+    const std::optional<Vector3i> column =
+        columnMap.GetClosestEmptyColumn(reference.x, reference.z, radius);
+    if (!column) {
+        building = false;
+        co_return;
+    }
+    const int cx = column->x, cz = column->z;
+    columnMap.SetBuilt(cx, cz);
+    co_await GenerateColumn(cx, cz);
+    co_await engine::NextFrame{};
+    ChunkSunLightComputer::ComputeRays(*map, cx, cz);
+    ChunkSunLightComputer::Scatter(*map, columnMap, cx, cz);
+    terrainGenerator->GeneratePlants(cx, cz);
+    ++time_loading;
+    co_await BuildColumn(cx, cz);
+    building = false;
+}
+
+engine::Routine WorldGenerator::GenerateColumn(int cx, int cz) {
+    co_await terrainGenerator->Generate(cx, cz);
+    co_await engine::NextFrame{};
+    const int x = cx * 16 + 8, z = cz * 16 + 8;
+    const int y = map->GetMaxY(x, z) + 1;
+    if (treeGenerator.empty()) co_return;
+    const int pick = engine().random().Range(0, static_cast<int>(treeGenerator.size()));
+    treeGenerator[pick].Generate(x, y, z);
+}
+
+engine::Routine WorldGenerator::BuildColumn(int cx, int cz) {
+    // The store's layer range is read afresh each step, as it may grow meanwhile.
+    for (int cy = map->GetChunks().GetMinY(); cy < map->GetChunks().GetMaxY(); ++cy) {
+        Chunk* chunk = map->GetChunk(Vector3i(cx, cy, cz));
+        if (!chunk) continue;
+        if (ChunkRendererBase* renderer = chunk->GetChunkRendererInstance()) renderer->SetDirty();
+        co_await engine::NextFrame{};
+    }
+}
+
+void WorldGenerator::SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* o = object.get()) o->SetActive(on);
+}

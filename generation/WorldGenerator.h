@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "generation/TerrainGenerator.h"
+#include "generation/TreeGenerator.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+#include "world/ColumnMap.h"
+
+class Map;
+
+// Grows the world and runs the loading screen. Each frame it keeps one column-building routine
+// running: the nearest column not yet taken gets its terrain and a tree attempt, its sunlight,
+// grass on sunlit dirt, and mesh requests for its chunks, one per frame. First a disc of radius 6
+// columns around the origin is filled; after that the camera's column and its four edge
+// neighbours. The loading screen stays up until 45 columns exist; then the player's position is
+// recorded as the start, `load_end` is set, the game controls are shown and an advert requested.
+//
+// Lives on the map's object and must be created after the Map, whose block set it reads.
+class WorldGenerator : public engine::Component {
+  public:
+    static constexpr int LOADING_COLUMNS = 45;
+    // Origin-phase runs; the 113-column disc is done long before the last.
+    static constexpr int ORIGIN_RUNS = 400;
+    static constexpr int ORIGIN_RADIUS = 6;
+    static constexpr int FOLLOW_RADIUS = 1;
+    // Interstitial, skippable or rewarded video.
+    static constexpr int LOADING_AD_MASK = 131;
+
+    void Awake() override;
+    void Update() override;
+
+    engine::Routine Building();
+    engine::Routine GenerateColumn(int cx, int cz);
+    engine::Routine BuildColumn(int cx, int cz);
+    void Show_ADS(engine::GameObject* loading, engine::GameObject* touchControls,
+                  engine::GameObject* inv);
+
+    Map* map = nullptr;
+    ColumnMap columnMap;
+    std::unique_ptr<TerrainGenerator> terrainGenerator;
+    std::vector<TreeGenerator> treeGenerator;
+    bool building = false;
+    int time_loading = 0;
+    int ch = 0;
+    int ads_int = 0;
+    engine::Handle<engine::GameObject> player;
+    // Scene data: set by the scene's set-up.
+    engine::Handle<engine::GameObject> loading;
+    engine::Handle<engine::GameObject> inv;
+    engine::Handle<engine::GameObject> touchControls;
+
+    // True from the end of the first loading on, for the rest of the program.
+    static bool load_end;
+
+    // The frame in which this generator ended the loading screen; -1 before.
+    long loadingEndFrame = -1;
+
+  private:
+    static void SetActive(const engine::Handle<engine::GameObject>& object, bool on);
+};

@@ -1,0 +1,131 @@
+#include "generation/WorldGenerator.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Camera.h"
+#include "survival/PlayerCOntr.h"
+#include "tests/generation/TestWorld.h"
+
+namespace {
+
+// The generator's scene: a player with the main camera as a child, the three screens, and the
+// generator on the map's object after the map.
+class GeneratorScene {
+  public:
+    explicit GeneratorScene(uint64_t seed) : world(seed) {
+        engine::Scene& scene = world.engine.scene();
+        player = scene.Create("Player");
+        player->tag = "Player";
+        player->transform().localPosition = glm::vec3(3, 90, 4);
+        camera = scene.Create("Main Camera", &player->transform());
+        camera->tag = "MainCamera";
+        camera->AddComponent<engine::Camera>();
+        loading = scene.Create("Loading");
+        inv = scene.Create("Inv");
+        touch = scene.Create("TouchControls");
+        generator = world.object->AddComponent<WorldGenerator>();
+        generator->loading = loading->handle();
+        generator->inv = inv->handle();
+        generator->touchControls = touch->handle();
+    }
+
+    // Steps one frame and notes the columns that were taken in it.
+    void Step() {
+        world.engine.Step(1 / 60.f);
+        for (int z = -12; z <= 12; ++z)
+            for (int x = -12; x <= 12; ++x) {
+                const auto* record = generator->columnMap.columns.SafeGet(x, z);
+                if (record && record->built && !seen[(x + 12) + (z + 12) * 25]) {
+                    seen[(x + 12) + (z + 12) * 25] = true;
+                    order.emplace_back(x, z);
+                }
+            }
+    }
+    engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(world.engine.ads()); }
+
+    TestWorld world;
+    engine::GameObject *player, *camera, *loading, *inv, *touch;
+    WorldGenerator* generator;
+    std::vector<Vector2i> order;
+    std::vector<bool> seen = std::vector<bool>(25 * 25, false);
+};
+
+TEST(WorldGenerator, LoadsTheFirst45ColumnsNearestFirstThenEndsTheLoadingScreenOnce) {
+    WorldGenerator::load_end = false;  // a program-wide flag: start as a fresh run would
+    GeneratorScene s(7);
+    ASSERT_EQ(s.generator->player.get(), s.player);
+    ASSERT_EQ(s.generator->treeGenerator.size(), 1u);
+
+    long grassFrame = -1;
+    for (int i = 0; i < 3000 && s.generator->loadingEndFrame < 0; ++i) {
+        const long frame = s.world.engine.frameCount();
+        s.Step();
+        if (grassFrame < 0 && s.generator->time_loading == 45) grassFrame = frame;
+        if (s.generator->loadingEndFrame < 0) {
+            EXPECT_TRUE(s.loading->activeSelf());
+            EXPECT_FALSE(s.inv->activeSelf());
+            EXPECT_FALSE(s.touch->activeSelf());
+            ASSERT_FALSE(WorldGenerator::load_end);
+            ASSERT_TRUE(s.ads().shownMasks().empty());
+        }
+    }
+    ASSERT_GE(grassFrame, 0);
+    EXPECT_EQ(s.generator->loadingEndFrame, grassFrame + 1);
+    EXPECT_TRUE(WorldGenerator::load_end);
+    EXPECT_FALSE(s.loading->activeSelf());
+    EXPECT_TRUE(s.inv->activeSelf());
+    EXPECT_TRUE(s.touch->activeSelf());
+    EXPECT_EQ(s.ads().shownMasks(), std::vector<int>{131});
+    EXPECT_EQ(PlayerCOntr::startovie_koord, glm::vec3(3, 90, 4));
+
+    // Nearest first, ties by smaller z then smaller x; the first 45 fill cx^2 + cz^2 <= 13.
+    ASSERT_GE(s.order.size(), 45u);
+    const std::vector<Vector2i> first = {{0, 0},   {0, -1}, {-1, 0}, {1, 0}, {0, 1},
+                                         {-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, -2}};
+    EXPECT_EQ(std::vector<Vector2i>(s.order.begin(), s.order.begin() + 10), first);
+    for (size_t i = 0; i < 45; ++i)
+        EXPECT_LE(s.order[i].x * s.order[i].x + s.order[i].y * s.order[i].y, 13) << i;
+    for (size_t i = 1; i < s.order.size(); ++i) {
+        const auto d = [](const Vector2i& v) { return v.x * v.x + v.y * v.y; };
+        EXPECT_LE(d(s.order[i - 1]), d(s.order[i])) << i;
+    }
+
+    // A column's chunks all have renderers asked for a rebuild, and its surface has grass.
+    int grass = 0;
+    for (int x = 0; x < 16; ++x)
+        for (int z = 0; z < 16; ++z)
+            grass += s.world.At(x, s.world.map->GetMaxY(x, z), z) == "Grass";
+    EXPECT_GT(grass, 0);
+
+    // Loading ends once per scene, however long it runs on.
+    for (int i = 0; i < 60; ++i) s.Step();
+    EXPECT_EQ(s.ads().shownMasks(), std::vector<int>{131});
+}
+
+TEST(WorldGenerator, AfterTheOriginDiscFollowsTheCameraWithRadiusOne) {
+    GeneratorScene s(8);
+    for (int i = 0; i < 4000 && s.generator->ch <= WorldGenerator::ORIGIN_RUNS; ++i) s.Step();
+    ASSERT_GT(s.generator->ch, WorldGenerator::ORIGIN_RUNS);
+    ASSERT_EQ(s.order.size(), 113u);
+    for (const Vector2i& c : s.order) EXPECT_LE(c.x * c.x + c.y * c.y, 36);
+
+    // Camera over column (7, 0): it and its edge neighbours not yet built, in nearest-first order;
+    // (6, 0) belongs to the disc already.
+    s.camera->transform().SetPosition(glm::vec3(7 * 16 + 8, 80, 3));
+    s.order.clear();
+    for (int i = 0; i < 200; ++i) s.Step();
+    EXPECT_EQ(s.order, (std::vector<Vector2i>{{7, 0}, {7, -1}, {8, 0}, {7, 1}}));
+    EXPECT_FALSE(s.generator->columnMap.IsBuilt(8, 1));
+    EXPECT_EQ(s.generator->time_loading, 113 + 4);
+
+    // Truncation toward zero before the shift: x = -0.5 is column 0, not -1.
+    s.camera->transform().SetPosition(glm::vec3(-0.5f, 80, 16 * 10 + 0.5f));
+    s.order.clear();
+    for (int i = 0; i < 3; ++i) s.Step();
+    ASSERT_FALSE(s.order.empty());
+    EXPECT_EQ(s.order.front(), Vector2i(0, 10));
+}
+
+}  // namespace
