@@ -1,0 +1,102 @@
+#include "scenes/GameScene.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "generation/WorldGenerator.h"
+#include "meshing/ChunkRenderer.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "scenes/BlockSetFile.h"
+#include "scenes/PlayerStart.h"
+#include "world/BlockSet.h"
+#include "world/Map.h"
+
+bool RegisterGameScenes(engine::Engine& engine, std::string& error,
+                        const std::string& blockSetPath) {
+    const std::string path = blockSetPath.empty() ? GameScene::DefaultBlockSetPath() : blockSetPath;
+    std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
+    if (!loaded) return false;
+    auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
+    engine.RegisterScene("Game",
+                         [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
+
+    engine::Engine* e = &engine;
+    engine.SetReportField("columns_built", [e] { return GameScene::ColumnsBuilt(e->scene()); });
+    engine.SetReportField("loading_end_frame", [e]() -> nlohmann::json {
+        const std::optional<long> frame = GameScene::LoadingEndFrame(e->scene());
+        return frame ? nlohmann::json(*frame) : nlohmann::json(nullptr);
+    });
+    engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
+    engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
+    return true;
+}
+
+std::string GameScene::DefaultBlockSetPath() {
+    if (const char* dir = std::getenv("BLOCKISLE_SOURCE_DIR"); dir && *dir)
+        return std::string(dir) + "/scenes/blocks.json";
+    return std::string(BLOCKISLE_DATA_DIR) + "/blocks.json";
+}
+
+void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
+    // The player first: the generator looks for it when it is created.
+    engine::GameObject* player = scene.Create("Player");
+    player->tag = "Player";
+    player->AddComponent<PlayerStart>();
+
+    engine::GameObject* camera = scene.Create("Main Camera", &player->transform());
+    camera->tag = "MainCamera";
+    camera->transform().localPosition = glm::vec3(0.0f, 1.6f, 0.0f);  // eye height
+    camera->AddComponent<engine::Camera>();
+
+    engine::GameObject* loading = scene.Create("Loading");
+    engine::GameObject* inv = scene.Create("Inv");
+    engine::GameObject* touch = scene.Create("TouchControls");
+    inv->SetActive(false);
+    touch->SetActive(false);
+
+    engine::GameObject* world = CreateWorld(scene, blocks);
+    auto* generator = world->AddComponent<WorldGenerator>();
+    generator->loading = loading->handle();
+    generator->inv = inv->handle();
+    generator->touchControls = touch->handle();
+}
+
+engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {
+    ChunkRenderer::Install();
+    engine::GameObject* world = scene.Create("Map");
+    BlockSet* set = world->AddComponent<BlockSet>();
+    blocks.Fill(*set);
+    world->AddComponent<Map>();
+    return world;
+}
+
+int GameScene::ColumnsBuilt(engine::Scene& scene) {
+    const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
+    return g ? g->time_loading : 0;
+}
+
+std::optional<long> GameScene::LoadingEndFrame(engine::Scene& scene) {
+    const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
+    if (!g || g->loadingEndFrame < 0) return std::nullopt;
+    return g->loadingEndFrame;
+}
+
+int GameScene::Chunks(engine::Scene& scene) {
+    const Map* map = scene.FindObjectOfType<Map>(true);
+    if (!map) return 0;
+    const auto& chunks = map->GetChunks();
+    int n = 0;
+    for (int z = chunks.GetMinZ(); z < chunks.GetMaxZ(); ++z)
+        for (int y = chunks.GetMinY(); y < chunks.GetMaxY(); ++y)
+            for (int x = chunks.GetMinX(); x < chunks.GetMaxX(); ++x)
+                n += chunks.SafeGet(x, y, z) != nullptr;
+    return n;
+}
+
+int GameScene::ChunkRenderers(engine::Scene& scene) {
+    int n = 0;
+    for (const ChunkRendererBase* r : scene.FindObjectsOfType<ChunkRendererBase>(true))
+        n += r->gameObject().destroyPending() ? 0 : 1;
+    return n;
+}

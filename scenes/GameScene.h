@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+class Scene;
+}  // namespace engine
+class BlockSetFile;
+
+// Registers the "Game" scene and the run-report fields "columns_built", "loading_end_frame",
+// "chunks" and "chunk_renderers". Reads and checks the block set file first; false with one
+// message naming the file, the entry and the problem when it cannot be used.
+bool RegisterGameScenes(engine::Engine& engine, std::string& error,
+                        const std::string& blockSetPath = "");
+
+// The main scene's world: the player (tagged "Player") with the main camera as a child, the
+// loading screen, the in-game panel and the touch-control overlay, then the map's object with
+// its BlockSet, Map and WorldGenerator, created in that order.
+class GameScene {
+  public:
+    // The game's block set file: $BLOCKISLE_SOURCE_DIR/scenes/blocks.json when that is set,
+    // otherwise the one in the source tree the program was built from.
+    static std::string DefaultBlockSetPath();
+
+    static void Setup(engine::Scene& scene, const BlockSetFile& blocks);
+    // The map's object of a world scene; other world scenes build on it.
+    static engine::GameObject* CreateWorld(engine::Scene& scene, const BlockSetFile& blocks);
+
+    // Values of the current scene for the run report.
+    static int ColumnsBuilt(engine::Scene& scene);
+    static std::optional<long> LoadingEndFrame(engine::Scene& scene);
+    static int Chunks(engine::Scene& scene);
+    static int ChunkRenderers(engine::Scene& scene);
+};
