@@ -16,6 +16,10 @@ class Screen {
     static void SetDpiScale(float scale) { dpiScale_ = scale > 0 ? scale : 1.0f; }
     static void SetFullScreenFlag(bool on) { fullScreen_ = on; }
 
+    // While set, the window draws as fast as it can instead of waiting for the display (the
+    // loading screen sets it so the world builds at full speed).
+    static inline bool uncappedFrameRate = false;
+
   private:
     static inline int width_ = 1280;
     static inline int height_ = 720;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Mesh;
+
+// GPU copies of mesh resources. A mesh whose geometry changed goes up whole; one whose colours
+// alone changed sends only its colour buffer, which is what keeps light updates cheap. A vertex
+// takes 24 bytes: position 3 floats, normal packed 10:10:10:2, texture coordinate 2 half floats
+// (one interleaved buffer), colour 4 bytes (its own buffer).
+class GpuMeshCache {
+  public:
+    static constexpr size_t kBytesPerVertex = 24;
+
+    struct SubMesh {
+        size_t byteOffset = 0;
+        int indexCount = 0;
+    };
+    struct Entry {
+        std::weak_ptr<Mesh> mesh;
+        unsigned vao = 0, vertexBuffer = 0, colorBuffer = 0, indexBuffer = 0;
+        unsigned indexType = 0;
+        uint64_t geometryVersion = 0, colorVersion = 0;
+        std::vector<SubMesh> subMeshes;
+        glm::vec3 boundsMin{0}, boundsMax{0};
+        int vertexCount = 0;
+        bool hasColors = false;
+        size_t bytes = 0;
+        long lastUsedFrame = 0;
+    };
+    struct Stats {
+        long geometryUploads = 0;
+        long colorUploads = 0;
+        size_t bytes = 0;
+        size_t meshes = 0;
+    };
+
+    GpuMeshCache() = default;
+    ~GpuMeshCache();
+    GpuMeshCache(const GpuMeshCache&) = delete;
+    GpuMeshCache& operator=(const GpuMeshCache&) = delete;
+
+    // The GPU copy of `mesh`, brought up to date.
+    Entry& Get(const std::shared_ptr<Mesh>& mesh, long frame);
+    // Frees the copies of meshes that no longer exist.
+    void Collect();
+    const Stats& stats() const { return stats_; }
+
+  private:
+    void UploadGeometry(Entry& e, const Mesh& m);
+    void UploadColors(Entry& e, const Mesh& m);
+    static void Free(Entry& e);
+
+    std::unordered_map<uint64_t, Entry> entries_;
+    Stats stats_;
+};
+
+}  // namespace engine

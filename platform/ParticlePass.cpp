@@ -1,0 +1,66 @@
+#include "platform/ParticlePass.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ShaderSources.h"
+
+namespace engine {
+
+ParticlePass::~ParticlePass() {
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool ParticlePass::Init(std::string& error) {
+    if (!shader_.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error))
+        return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, size)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void ParticlePass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& proj,
+                        int viewportHeight, float fovDegrees) {
+    vertices_.clear();
+    for (ParticleSystem* ps : scene.FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->enabled()) continue;
+        for (const auto& p : ps->particles()) {
+            // Fade out over the last fifth of a particle's life.
+            const float left = p.lifetime > 0 ? (p.lifetime - p.age) / p.lifetime : 0.0f;
+            glm::vec4 c = ps->startColor;
+            c.a *= std::min(1.0f, left * 5.0f);
+            vertices_.push_back({p.position, c, ps->startSize});
+        }
+    }
+    if (vertices_.empty()) return;
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    shader_.Use();
+    shader_.Set("uView", view);
+    shader_.Set("uProj", proj);
+    shader_.Set("uPixelsPerUnit",
+                float(viewportHeight) / (2.0f * std::tan(glm::radians(fovDegrees) * 0.5f)));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_POINTS, 0, GLsizei(vertices_.size()));
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/Screen.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Create(const Options& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) {
+        error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version());
+        return nullptr;
+    }
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    w->glVersion_ = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+    w->fullScreen_ = options.fullScreen;
+    Screen::SetFullScreenFlag(w->fullScreen_);
+    w->SetVsync(options.vsync);
+    w->UpdateSize();
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::UpdateSize() {
+    int w = 0, h = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    drawableWidth_ = w;
+    drawableHeight_ = h;
+    // The GUI works in drawable pixels, so it stays sharp on high-density displays.
+    Screen::SetSize(w, h);
+    Screen::SetDpiScale(ww > 0 ? float(w) / float(ww) : 1.0f);
+}
+
+bool Window::PollEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED))
+            UpdateSize();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            SetFullScreen(!fullScreen_);
+        // Copy: a listener may add or remove listeners.
+        auto listeners = listeners_;
+        for (auto& [id, f] : listeners) f(e);
+    }
+    return open;
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::SetVsync(bool on) {
+    if (on == vsync_ && SDL_GL_GetSwapInterval() == (on ? 1 : 0)) return;
+    // Adaptive vsync first, where the driver has it; plain vsync otherwise.
+    if (on) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    vsync_ = on;
+}
+
+void Window::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        fullScreen_ = on;
+    Screen::SetFullScreenFlag(fullScreen_);
+    UpdateSize();
+}
+
+int Window::AddEventListener(EventListener listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Window::RemoveEventListener(int id) {
+    std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
+}
+
+}  // namespace engine

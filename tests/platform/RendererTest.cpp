@@ -1,0 +1,100 @@
+#include "platform/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/MathUtil.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RenderSettings.h"
+#include "platform/WindowedApp.h"
+
+using engine::Engine;
+
+namespace {
+
+// A unit cube whose six faces have six colours, each quad clockwise seen from outside.
+std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
+                                           const glm::vec3 (&normals)[6]) {
+    std::vector<glm::vec3> v, n;
+    std::vector<glm::vec4> c;
+    std::vector<int32_t> tris;
+    for (int f = 0; f < 6; ++f) {
+        const glm::vec3 normal = normals[f];
+        const glm::vec3 up = std::abs(normal.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        // Seen from outside, looking along -normal, `right` points to the viewer's right.
+        const glm::vec3 right = glm::cross(up, -normal);
+        const glm::vec3 centre = normal * 0.5f;
+        const int base = int(v.size());
+        for (glm::vec3 corner :
+             {centre - right * 0.5f + up * 0.5f, centre + right * 0.5f + up * 0.5f,
+              centre + right * 0.5f - up * 0.5f, centre - right * 0.5f - up * 0.5f}) {
+            v.push_back(corner);
+            n.push_back(normal);
+            c.push_back(colors[f]);
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back(base + i);
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(v);
+    mesh->SetNormals(n);
+    mesh->SetColors(c);
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(tris, 0);
+    return mesh;
+}
+
+TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
+    Engine engine{
+        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    engine::WindowOptions options;
+    options.width = 96;
+    options.height = 64;
+    options.offscreen = true;
+    options.mute = true;
+    std::string error;
+    auto app = engine::WindowedApp::Create(engine, options, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::fog = false;
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    const glm::vec4 colors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                 {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+    auto* cube = engine.scene().Create("cube");
+    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(colors, normals);
+    cube->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Unlit")};
+    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+
+    for (int f = 0; f < 6; ++f) {
+        const glm::vec3 eye = normals[f] * 3.0f;
+        camera->transform().localPosition = eye;
+        const glm::vec3 up =
+            std::abs(normals[f].y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        camera->transform().localRotation = engine::LookRotation(-eye, up);
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        const uint8_t* centre = &px[(size_t(h / 2) * w + w / 2) * 4];
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(centre[k], colors[f][k] * 255, 2) << "face " << f << " channel " << k;
+        // The cube does not fill the view: its corners show the sky behind it.
+        const uint8_t* corner = &px[0];
+        EXPECT_FALSE(corner[0] == centre[0] && corner[1] == centre[1] && corner[2] == centre[2]);
+        EXPECT_EQ(app->renderer().stats().renderersDrawn, 1);
+    }
+    // Looking away, the cube is culled before it reaches the GPU.
+    camera->transform().localPosition = glm::vec3(0, 0, -3);
+    camera->transform().localRotation = engine::LookRotation(glm::vec3(0, 0, -1));
+    app->Frame(1 / 60.0f, false);
+    EXPECT_EQ(app->renderer().stats().renderersLoaded, 1);
+    EXPECT_EQ(app->renderer().stats().renderersDrawn, 0);
+}
+
+}  // namespace
