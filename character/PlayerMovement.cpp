@@ -1,0 +1,32 @@
+#include "character/PlayerMovement.h"
+
+#include "character/CharacterCollider.h"
+#include "character/CharacterInputController.h"
+#include "character/CharacterMotor.h"
+#include "character/CharacterMotorSwimming.h"
+#include "character/MouseLook.h"
+#include "platform/GameObject.h"
+
+void AddPlayerMovement(engine::GameObject& player, engine::GameObject& camera) {
+    auto* collider = player.AddComponent<CharacterCollider>();
+    collider->height = PlayerMovement::kHeight;
+    collider->radius = PlayerMovement::kRadius;
+    player.AddComponent<CharacterMotor>();
+    player.AddComponent<CharacterMotorSwimming>()->SetEnabled(false);
+    player.AddComponent<CharacterInputController>();
+    player.AddComponent<MouseLook>()->axis = Axis::Y;
+
+    camera.transform().SetParent(&player.transform(), false);
+    camera.transform().localPosition = glm::vec3(0.0f, PlayerMovement::kEyeHeight, 0.0f);
+    camera.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    camera.AddComponent<MouseLook>()->axis = Axis::X;
+}
+
+PlayerMovement::Report PlayerMovement::GetReport(const engine::GameObject& player) {
+    Report r;
+    r.position = player.transform().position();
+    if (const auto* c = player.GetComponent<CharacterCollider>()) r.grounded = c->IsGrounded();
+    if (const auto* i = player.GetComponent<CharacterInputController>())
+        r.in_water = i->IsInWater();
+    return r;
+}
