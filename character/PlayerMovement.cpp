@@ -6,6 +6,7 @@
 #include "character/CharacterMotorSwimming.h"
 #include "character/MouseLook.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 void AddPlayerMovement(engine::GameObject& player, engine::GameObject& camera) {
     auto* collider = player.AddComponent<CharacterCollider>();
@@ -29,4 +30,13 @@ PlayerMovement::Report PlayerMovement::GetReport(const engine::GameObject& playe
     if (const auto* i = player.GetComponent<CharacterInputController>())
         r.in_water = i->IsInWater();
     return r;
+}
+
+nlohmann::json PlayerMovement::GetReportJson(const engine::Scene& scene) {
+    const engine::GameObject* player = scene.FindWithTag("Player");
+    if (!player) return nullptr;
+    const Report r = GetReport(*player);
+    return {{"position", {r.position.x, r.position.y, r.position.z}},
+            {"grounded", r.grounded},
+            {"in_water", r.in_water}};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 // The player's movement set-up: the sizes of its collider and where its eyes are.
 struct PlayerMovement {
@@ -20,6 +22,9 @@ struct PlayerMovement {
     };
     // The player's state, read from the components AddPlayerMovement gave it (zeros without them).
     static Report GetReport(const engine::GameObject& player);
+    // The report of the scene's object tagged "Player" as {"position": [x, y, z], "grounded": ..,
+    // "in_water": ..}, or null when the scene has none.
+    static nlohmann::json GetReportJson(const engine::Scene& scene);
 };
 
 // Gives `player` its collider, walking and swimming motors, input controller and a heading-only

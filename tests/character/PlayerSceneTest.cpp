@@ -33,6 +33,7 @@ TEST(PlayerScene, LandsWalksForwardAndJumpsOntoAStep) {
                                                error);
     ASSERT_TRUE(script) << error;
     e.input().AddSource(std::make_shared<engine::ScriptedInput>(*script));
+    EXPECT_TRUE(PlayerMovement::GetReportJson(e.scene()).is_null());
     e.LoadScene("Walk");
     engine::GameObject* player = e.scene().FindWithTag("Player");
     ASSERT_TRUE(player);
@@ -62,6 +63,10 @@ TEST(PlayerScene, LandsWalksForwardAndJumpsOntoAStep) {
     EXPECT_NEAR(report().position.y, 1.5f, 1e-3f);
     EXPECT_GT(report().position.z, 8.0f);
     EXPECT_FALSE(report().in_water);
+    const nlohmann::json json = PlayerMovement::GetReportJson(e.scene());
+    EXPECT_EQ(json["grounded"], true);
+    EXPECT_EQ(json["in_water"], false);
+    EXPECT_NEAR(json["position"][1].get<float>(), 1.5f, 1e-3f);
 }
 
 }  // namespace
