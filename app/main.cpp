@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
-    RegisterAppScenes(engine);
+    if (!RegisterAppScenes(engine, error)) {
+        std::fprintf(stderr, "blockisle: %s\n", error.c_str());
+        return 1;
+    }
 
     const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
     if (!engine.HasScene(first)) return Fail("unknown scene '" + first + "' (known: Menu, Train, Game)");
