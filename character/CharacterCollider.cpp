@@ -13,11 +13,6 @@ void CharacterCollider::Awake() {
     FindMap();
 }
 
-// A character made before the map in the scene's set-up finds it once the set-up is done.
-void CharacterCollider::Start() {
-    if (!map) FindMap();
-}
-
 glm::vec3 CharacterCollider::GetPosition() const {
     return transform().position();
 }
@@ -31,6 +26,8 @@ void CharacterCollider::Move(const glm::vec3& delta) {
     SetPosition(start + delta);
     groundPoint = glm::vec3(0.0f);
     groundNormal = glm::vec3(0.0f);
+    // A character made before the map in the scene's set-up finds it on its first move.
+    if (!map) FindMap();
     if (const Map* m = map.get()) MapCharacterCollision::Collision(*m, *this);
     deltaPosition = GetPosition() - start;
 }

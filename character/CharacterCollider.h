@@ -13,7 +13,6 @@ class Map;
 class CharacterCollider : public engine::Component {
   public:
     void Awake() override;
-    void Start() override;
 
     // Moves by `delta`, resolves collisions with the map, records the ground contact of a downward
     // move and the displacement actually made.

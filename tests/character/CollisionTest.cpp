@@ -188,4 +188,17 @@ TEST(CharacterColliderAlone, WithoutAMapTheMoveIsUnchecked) {
     EXPECT_FALSE(c->IsGrounded());
 }
 
+TEST(CharacterColliderAlone, ACharacterMadeBeforeTheMapFindsItOnItsFirstMove) {
+    engine::Engine e(engine::Engine::Options{
+        .seed = 1, .settingsPath = ::testing::TempDir() + "early.settings"});
+    auto* c = e.scene().Create("Player")->AddComponent<CharacterCollider>();
+    Map* map = e.scene().Create("Map")->AddComponent<Map>();
+    Cube stone("Stone");
+    map->SetBlock(&stone, 0, 0, 0);
+    c->SetPosition({0, 0.5f, 0});
+    c->Move({0, -0.1f, 0});
+    EXPECT_NEAR(c->GetPosition().y, 0.5f, 1e-5f);
+    EXPECT_TRUE(c->IsGrounded());
+}
+
 }  // namespace
