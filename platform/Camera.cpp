@@ -8,9 +8,12 @@
 namespace engine {
 
 Camera* Camera::current() {
-    if (!Engine::HasCurrent()) return nullptr;
+    return Engine::HasCurrent() ? current(Engine::Current().scene()) : nullptr;
+}
+
+Camera* Camera::current(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>())
+    for (Camera* c : scene.FindObjectsOfType<Camera>())
         if (c->enabled() && (!best || c->depth > best->depth)) best = c;
     return best;
 }

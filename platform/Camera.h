@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Scene;
+
 // A perspective camera looking along its object's forward. Of the enabled cameras on active
 // objects the one of highest depth draws the frame (the first made wins a tie), so switching
 // views is a matter of enabling and disabling cameras.
@@ -18,6 +20,7 @@ class Camera : public Component {
 
     // The camera that draws: enabled, active, highest depth. None when there is none.
     static Camera* current();
+    static Camera* current(const Scene& scene);
     // The enabled camera tagged "MainCamera", or the drawing camera when none is tagged.
     static Camera* main();
 

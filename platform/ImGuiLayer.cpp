@@ -27,7 +27,8 @@ ImU32 ToColor(const glm::vec4& c) {
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // the game writes no files
     ImFontConfig cfg;
@@ -40,9 +41,10 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
 }
 
 ImGuiLayer::~ImGuiLayer() {
+    ImGui::SetCurrentContext(context_);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
+    ImGui::DestroyContext(context_);
 }
 
 void ImGuiLayer::ProcessEvent(const SDL_Event& e) {
@@ -93,6 +95,7 @@ void ImGuiLayer::Paint(const GUIDrawList& list, TextureCache& textures, float pi
 }
 
 void ImGuiLayer::Render() {
+    ImGui::SetCurrentContext(context_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+struct ImGuiContext;
 union SDL_Event;
 struct SDL_Window;
 
@@ -22,6 +23,10 @@ class ImGuiLayer {
     // `pixelsPerPoint` maps GUI pixels to ImGui's window points (the high-density factor).
     void Paint(const GUIDrawList& list, TextureCache& textures, float pixelsPerPoint);
     void Render();
+
+  private:
+    // Each window has its own ImGui context, so several can live at once (tests do).
+    ImGuiContext* context_ = nullptr;
 };
 
 }  // namespace engine

@@ -107,7 +107,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Camera* camera = Camera::current();
+    Camera* camera = Camera::current(scene);
     if (!camera) return;
 
     const glm::mat4 view = camera->ViewMatrix();

@@ -21,7 +21,11 @@ bool SkyPass::Init(std::string& error) {
 }
 
 float SkyPass::Brightness(const glm::vec3& skyLight) {
-    return std::clamp(std::max({skyLight.r, skyLight.g, skyLight.b}), 0.0f, 1.0f);
+    // Moonlight lights the ground a little but leaves the sky dark; the sky brightens only as
+    // the light approaches daylight.
+    const float m = std::max({skyLight.r, skyLight.g, skyLight.b});
+    const float t = std::clamp((m - 0.15f) / 0.75f, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
 }
 
 SkyPass::Colors SkyPass::ComputeColors(const glm::vec3& skyLight) {

@@ -115,4 +115,8 @@ void Window::RemoveEventListener(int id) {
     std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
 }
 
+void Window::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ class Window {
     // screen on F11. False once the window was asked to close.
     bool PollEvents();
     void SwapBuffers();
+    // Makes this window's GL context the current one.
+    void MakeCurrent();
     void SetVsync(bool on);
     bool vsync() const { return vsync_; }
     void SetFullScreen(bool on);

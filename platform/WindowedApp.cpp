@@ -53,6 +53,8 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
 WindowedApp::WindowedApp(Engine& engine) : engine_(engine) {}
 
 WindowedApp::~WindowedApp() {
+    // GL objects of the renderer and ImGui belong to this window's context.
+    if (window_) window_->MakeCurrent();
     engine_.drawHook = nullptr;
     engine_.guiHook = nullptr;
     imgui_.reset();
@@ -76,6 +78,7 @@ void WindowedApp::ApplyCursor() {
 }
 
 bool WindowedApp::Frame(float dt, bool present) {
+    window_->MakeCurrent();
     const bool open = window_->PollEvents();
     window_->SetVsync(vsyncWanted_ && !Screen::uncappedFrameRate);
     overlay_.NoteFrame(dt);
@@ -109,6 +112,7 @@ long WindowedApp::Run(long frames, const std::function<bool()>& stop) {
 }
 
 std::vector<uint8_t> WindowedApp::ReadPixels(int& width, int& height) {
+    window_->MakeCurrent();
     const int w = window_->drawableWidth(), h = window_->drawableHeight();
     width = w;
     height = h;
