@@ -1,4 +1,11 @@
 #include "meshing/BuildUtils.h"
 
-// Every operation is small enough to be inlined into the shape builders' loops, where a chunk
-// build spends its time, so they are all defined in the header.
+glm::vec4 BuildUtils::GetMapColor(const Map& map, const Vector3i& pos) {
+    const float light = static_cast<float>(map.GetLightmap().GetLight(pos)) / 15.0f;
+    const float sun = static_cast<float>(map.GetSunLightmap().GetLight(pos)) / 15.0f;
+    return {light, light, light, sun};
+}
+
+BlockData BuildUtils::GetMapBlock(const Map& map, const Vector3i& pos) {
+    return map.GetBlock(pos);
+}

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "meshing/ChunkNeighbourhood.h"
 #include "meshing/MeshBuilder.h"
 #include "world/Block.h"
 #include "world/Map.h"
@@ -48,11 +49,24 @@ class BuildUtils {
 
     // (L, L, L, S) with L the block light and S the sunlight of the cell, each divided by 15.
     static glm::vec4 GetBlockColor(const Map& map, int32_t x, int32_t y, int32_t z) {
-        const float light = static_cast<float>(map.GetLightmap().GetLight(x, y, z)) / 15.0f;
-        const float sun = static_cast<float>(map.GetSunLightmap().GetLight(x, y, z)) / 15.0f;
-        return {light, light, light, sun};
+        return GetBlockColor(map, Vector3i(x, y, z));
     }
     static glm::vec4 GetBlockColor(const Map& map, const Vector3i& pos) {
-        return GetBlockColor(map, pos.x, pos.y, pos.z);
+        size_t slot = 0;
+        if (ChunkNeighbourhood::current.Covers(map, pos, slot))
+            return ChunkNeighbourhood::current.GetColor(slot);
+        return GetMapColor(map, pos);
     }
+    // The cell as the map holds it; read from the chunk walk's snapshot when it covers the cell.
+    static BlockData GetBlock(const Map& map, const Vector3i& pos) {
+        size_t slot = 0;
+        if (ChunkNeighbourhood::current.Covers(map, pos, slot))
+            return ChunkNeighbourhood::current.GetBlock(slot);
+        return GetMapBlock(map, pos);
+    }
+
+  private:
+    // The reads outside a chunk walk, kept out of line so the snapshot path above inlines.
+    static glm::vec4 GetMapColor(const Map& map, const Vector3i& pos);
+    static BlockData GetMapBlock(const Map& map, const Vector3i& pos);
 };

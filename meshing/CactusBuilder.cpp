@@ -1,11 +1,12 @@
 #include "meshing/CactusBuilder.h"
 
+#include "meshing/BuildUtils.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
 
 void CactusBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                           MeshBuilder& mesh, bool onlyLight) {
-    const BlockData cell = map.GetBlock(worldPos);
+    const BlockData cell = BuildUtils::GetBlock(map, worldPos);
     if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cactus) return;
     const auto& cactus = static_cast<const Cactus&>(*cell.block);
     const glm::vec3 local(localPos);
@@ -19,7 +20,7 @@ void CactusBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, co
 
 bool CactusBuilder::IsFaceVisible(const Map& map, CubeFace face, const Vector3i& nearPos) {
     if (face != CubeFace::Top && face != CubeFace::Bottom) return true;
-    const BlockData cell = map.GetBlock(nearPos);
+    const BlockData cell = BuildUtils::GetBlock(map, nearPos);
     if (cell.IsEmpty()) return true;
     switch (cell.block->GetKind()) {
         case BlockKind::Cube:

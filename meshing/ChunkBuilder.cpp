@@ -1,5 +1,6 @@
 #include "meshing/ChunkBuilder.h"
 
+#include "meshing/ChunkNeighbourhood.h"
 #include "world/Block.h"
 #include "world/Chunk.h"
 #include "world/Map.h"
@@ -19,6 +20,7 @@ void ChunkBuilder::BuildChunkLighting(engine::Mesh* mesh, const Chunk& chunk) {
 void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
     const Map& map = chunk.GetMap();
     meshData.Clear();
+    ChunkNeighbourhood::current.Fill(map, chunk.GetPosition());
     const Vector3i origin = Chunk::ToWorldPosition(chunk.GetPosition(), Vector3i::zero);
     for (int z = 0; z < Chunk::SIZE_Z; ++z) {
         for (int y = 0; y < Chunk::SIZE_Y; ++y) {
@@ -32,4 +34,5 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
             }
         }
     }
+    ChunkNeighbourhood::current.Release();
 }

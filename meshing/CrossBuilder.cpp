@@ -6,7 +6,7 @@
 
 void CrossBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                          MeshBuilder& mesh, bool onlyLight) {
-    const BlockData cell = map.GetBlock(worldPos);
+    const BlockData cell = BuildUtils::GetBlock(map, worldPos);
     // Geometry and colours are skipped together, so both build modes stay in step.
     if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cross) return;
     if (!onlyLight) BuildCross(glm::vec3(localPos), worldPos, map, mesh);
@@ -15,7 +15,7 @@ void CrossBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, con
 
 void CrossBuilder::BuildCross(const glm::vec3& localPos, const Vector3i& worldPos, const Map& map,
                               MeshBuilder& mesh) {
-    const BlockData cell = map.GetBlock(worldPos);
+    const BlockData cell = BuildUtils::GetBlock(map, worldPos);
     if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cross) return;
     const auto& cross = static_cast<const Cross&>(*cell.block);
     std::vector<int32_t>& list = mesh.GetIndices(cross.GetAtlasID());

@@ -1,11 +1,12 @@
 #include "meshing/FluidBuilder.h"
 
+#include "meshing/BuildUtils.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
 
 void FluidBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                          MeshBuilder& mesh, bool onlyLight) {
-    const BlockData cell = map.GetBlock(worldPos);
+    const BlockData cell = BuildUtils::GetBlock(map, worldPos);
     if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Fluid) return;
     const auto& fluid = static_cast<const Fluid&>(*cell.block);
     const glm::vec3 local(localPos);
@@ -18,7 +19,7 @@ void FluidBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, con
 }
 
 bool FluidBuilder::IsFaceVisible(const Map& map, const Vector3i& nearPos) {
-    return map.GetBlock(nearPos).IsEmpty();
+    return BuildUtils::GetBlock(map, nearPos).IsEmpty();
 }
 
 void FluidBuilder::BuildFace(CubeFace face, const Fluid& fluid, const glm::vec3& localPos,

@@ -45,6 +45,46 @@ TEST(ChunkBuilder, ColoursOnlyRewritesExactlyTheFullBuildsColours) {
     EXPECT_EQ(mesh->vertices(), vertices);
 }
 
+TEST(ChunkBuilder, WalkGivesWhatEachBlockBuildsOnItsOwn) {
+    // The walk reads cells and light from a snapshot of the chunk and its border; block by block
+    // outside a walk the builders read the map. Both must agree to the last bit, sun rays
+    // included, also for a chunk at negative coordinates with neighbours on every side.
+    MeshingWorld world;
+    const Vector3i chunkPos(-1, 1, -2);
+    const Vector3i base = Chunk::ToWorldPosition(chunkPos, Vector3i::zero);
+    for (int i = 0; i < 18 * 18 * 18; i += 7) {
+        const Vector3i p = base + Vector3i(i % 18 - 1, (i / 18) % 18 - 1, i / 324 - 1);
+        const Block* kinds[] = {world.stone, world.glass, world.water, world.cactus,
+                                world.plant, world.dirt,  nullptr,     world.marker};
+        world.Put(kinds[(i / 7) % 8], p, static_cast<BlockDirection>((i / 5) % 4));
+        world.Light(p, 1 + i % 15, i % 3 ? 1 + i % 14 : 0);
+    }
+    for (int x = -1; x < 17; x += 2)
+        for (int z = -1; z < 17; z += 3)
+            world.map->GetSunLightmap().SetSunHeight(base.y + (x * z) % 19, base.x + x, base.z + z);
+
+    const Chunk& chunk = ChunkAt(world, chunkPos);
+    ChunkBuilder::Build(chunk, false);
+    const MeshBuilder walked = ChunkBuilder::meshData;
+    ChunkBuilder::Build(chunk, true);
+    const std::vector<glm::vec4> walkedLight = ChunkBuilder::meshData.colors;
+
+    MeshBuilder alone;
+    for (int z = 0; z < 16; ++z)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (const Block* b = chunk.GetBlock(x, y, z).block)
+                    b->Build({x, y, z}, base + Vector3i(x, y, z), *world.map, alone, false);
+    ASSERT_GT(alone.vertices.size(), 1000u);
+    EXPECT_EQ(walked.vertices, alone.vertices);
+    EXPECT_EQ(walked.normals, alone.normals);
+    EXPECT_EQ(walked.uv, alone.uv);
+    EXPECT_EQ(walked.colors, alone.colors);
+    EXPECT_EQ(walkedLight, alone.colors);
+    for (size_t k = 0; k < alone.indices.size(); ++k)
+        EXPECT_EQ(walked.indices[k], alone.indices[k]) << k;
+}
+
 TEST(ChunkBuilder, ColoursOnlyLeavesAMeshWhoseFacesChanged) {
     MeshingWorld world;
     BuildMixedChunk(world);
