@@ -1,6 +1,11 @@
 #include "platform/TouchControls.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/GUI.h"
+#include "platform/Screen.h"
+#include "platform/Texture.h"
 
 namespace engine {
 namespace {
@@ -22,7 +27,18 @@ constexpr float kStickGrab = 1.8f;  // a touch this many stick radii from its ce
 constexpr float kKnobRadius = 0.45f;
 }  // namespace
 
-TouchControls::TouchControls(float w, float h) : width_(w), height_(h) {}
+TouchControls::TouchControls() : followScreen(true) {
+    SyncScreen();
+}
+
+TouchControls::TouchControls(float w, float h) {
+    SetScreenSize(w, h);
+}
+
+void TouchControls::SyncScreen() {
+    if (followScreen)
+        SetScreenSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
 
 void TouchControls::SetScreenSize(float w, float h) {
     width_ = std::max(w, 1.0f);
@@ -135,7 +151,10 @@ void TouchControls::NoteKeyboardMouse(uint32_t timestamp) {
 }
 
 bool TouchControls::HandleEvent(const SDL_Event& e) {
+    SyncScreen();
     const glm::vec2 screen(width_, height_);
+    // Mouse positions are in window points, the layout in the GUI's pixels.
+    const float points = followScreen ? Screen::dpiScale() : 1.0f;
     switch (e.type) {
         case SDL_FINGERDOWN:
             FingerDown(e.tfinger.fingerId, glm::vec2(e.tfinger.x, e.tfinger.y) * screen,
@@ -151,7 +170,9 @@ bool TouchControls::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return false;
             if (mouseDrivesControls && e.button.button == SDL_BUTTON_LEFT) {
-                const glm::vec2 p(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                const glm::vec2 p =
+                    glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) *
+                    points;
                 if (e.type == SDL_MOUSEBUTTONDOWN)
                     FingerDown(kMouseFinger, p, e.button.timestamp);
                 else
@@ -165,7 +186,8 @@ bool TouchControls::HandleEvent(const SDL_Event& e) {
             if (mouseDrivesControls) {
                 if (!fingers_.count(kMouseFinger)) return false;
                 FingerMove(kMouseFinger, glm::vec2(static_cast<float>(e.motion.x),
-                                                   static_cast<float>(e.motion.y)));
+                                                   static_cast<float>(e.motion.y)) *
+                                             points);
                 return true;
             }
             NoteKeyboardMouse(e.motion.timestamp);
@@ -176,17 +198,13 @@ bool TouchControls::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             NoteKeyboardMouse(e.key.timestamp);
             return false;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                SetScreenSize(static_cast<float>(e.window.data1),
-                              static_cast<float>(e.window.data2));
-            return false;
         default:
             return false;
     }
 }
 
 void TouchControls::Poll(long /*frame*/, InputFrame& into) {
+    SyncScreen();
     const glm::vec2 stick = stickValue();
     into.axes["Horizontal"] += stick.x;
     into.axes["Vertical"] += stick.y;
@@ -202,6 +220,52 @@ void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     keys_.clear();
     tapped_.clear();
     look_ = glm::vec2(0.0f);
+}
+
+namespace {
+// A white disc with a soft rim, tinted by the GUI colour when drawn.
+std::shared_ptr<const Texture> Disc() {
+    static const std::shared_ptr<const Texture> disc = [] {
+        constexpr int kSize = 64;
+        auto t = std::make_shared<Texture>(kSize, kSize);
+        t->pointFilter = false;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float d =
+                    glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(kSize / 2.0f)) /
+                    (kSize / 2.0f);
+                const float a = std::clamp((1.0f - d) * 16.0f, 0.0f, 1.0f);
+                t->SetPixel(x, y, 255, 255, 255, static_cast<uint8_t>(a * 255.0f));
+            }
+        t->Apply();
+        return t;
+    }();
+    return disc;
+}
+
+void DrawDisc(glm::vec2 centre, float radius, float alpha) {
+    GUI::color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+    GUI::DrawTexture(Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius), Disc());
+}
+}  // namespace
+
+void TouchControls::DrawGUI() const {
+    if (!visible_) return;
+    const glm::vec4 saved = GUI::color;
+    for (const Widget& w : Widgets()) {
+        DrawDisc(w.centre, w.radius, w.pressed ? kPressedAlpha : kAlpha);
+        if (*w.label == '\0') continue;
+        GUIStyle style;
+        style.alignment = TextAnchor::MiddleCenter;
+        style.fontSize = std::max(w.radius * 0.45f, 8.0f);
+        style.textColor = glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+        GUI::Label(
+            engine::Rect(w.centre.x - w.radius, w.centre.y - w.radius, 2 * w.radius, 2 * w.radius),
+            w.label, style);
+    }
+    const Widget knob = stickKnob();
+    DrawDisc(knob.centre, knob.radius, kPressedAlpha);
+    GUI::color = saved;
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ namespace engine {
 //
 // The layout follows the screen size: sizes are fractions of the shorter side, so the controls
 // keep their proportions in portrait and landscape. The controls show themselves when a touch
-// arrives and hide after a while of keyboard and mouse use. Drawing is left to the GUI layer,
-// which reads Widgets(), lookArea() and alpha().
+// arrives and hide after a while of keyboard and mouse use. DrawGUI() paints them with the
+// immediate-mode GUI; Widgets(), lookArea() and alpha() tell any other painter what to draw.
 class TouchControls : public InputSource {
   public:
     enum class Control { MoveStick, Jump, Use, Place, Picker, Pause, LookArea };
@@ -44,7 +44,10 @@ class TouchControls : public InputSource {
     static constexpr float kDefaultLookSpeed = 24.0f;
     static constexpr float kAlpha = 0.45f, kPressedAlpha = 0.85f;
 
-    TouchControls(float screenWidth = 1280, float screenHeight = 720);
+    // Follows the engine's screen size, in the GUI's pixels.
+    TouchControls();
+    // A fixed screen size in pixels.
+    TouchControls(float screenWidth, float screenHeight);
 
     void SetScreenSize(float width, float height);
     // Returns true when the event was used by the controls (fingers, or mouse clicks when
@@ -65,8 +68,13 @@ class TouchControls : public InputSource {
     // The stick's deflection: x right, y up, length at most 1.
     glm::vec2 stickValue() const;
 
+    // Draws the controls (nothing while hidden); call from an OnGUI.
+    void DrawGUI() const;
+
     // Lets the left mouse button act as one finger, for trying the controls on a desktop.
     bool mouseDrivesControls = false;
+    // Takes the size from the engine's screen before every event and poll.
+    bool followScreen = false;
     float lookSpeed = kDefaultLookSpeed;
 
   private:
@@ -80,11 +88,12 @@ class TouchControls : public InputSource {
     void FingerMove(SDL_FingerID id, glm::vec2 pixel);
     void FingerUp(SDL_FingerID id);
     void NoteKeyboardMouse(uint32_t timestamp);
+    void SyncScreen();
     bool Held(Control c) const;
     glm::vec2 Centre(Control c) const;
     float Radius(Control c) const;
 
-    float width_, height_;
+    float width_ = 1280, height_ = 720;
     std::map<SDL_FingerID, Finger> fingers_;
     std::set<Control> tapped_;  // pressed since the last poll, even if already released
     std::vector<Key> keys_;

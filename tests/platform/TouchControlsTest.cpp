@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/GUI.h"
+#include "platform/Screen.h"
+
 namespace engine {
 namespace {
 
@@ -175,15 +178,29 @@ TEST_F(TouchFixture, MouseDrivesTheControlsOnlyWhenAsked) {
     EXPECT_FALSE(Poll().buttonsHeld.count("Jump"));
 }
 
-TEST_F(TouchFixture, FollowsWindowResizes) {
-    SDL_Event resize{};
-    resize.type = SDL_WINDOWEVENT;
-    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    resize.window.data1 = 720;
-    resize.window.data2 = 1280;
-    tc.HandleEvent(resize);
+TEST(TouchControlsScreen, FollowsTheEnginesScreenSize) {
+    Screen::SetSize(720, 1280);
+    TouchControls tc;
     EXPECT_EQ(tc.lookArea().max, glm::vec2(720, 1280));
-    EXPECT_LT(CentreOf(Control::Jump).x, 720.0f);
+    Screen::SetSize(1920, 1080);
+    InputFrame f;
+    tc.Poll(0, f);
+    EXPECT_EQ(tc.lookArea().max, glm::vec2(1920, 1080));
+    Screen::SetSize(1280, 720);
+}
+
+TEST_F(TouchFixture, DrawsItsButtonsOnlyWhileShown) {
+    GUI::BeginFrame();
+    tc.DrawGUI();
+    EXPECT_TRUE(GUI::drawList().commands().empty());
+    Down(1, CentreOf(Control::Jump));
+    tc.DrawGUI();
+    int images = 0;
+    for (const auto& c : GUI::drawList().commands())
+        if (c.kind == GUIDrawCommand::Kind::Image) ++images;
+    EXPECT_EQ(images, 7);  // stick base, five buttons, the stick's knob
+    EXPECT_TRUE(GUI::drawList().HasText("Jump"));
+    EXPECT_EQ(GUI::color, glm::vec4(1.0f));  // the tint is put back
 }
 
 }  // namespace
