@@ -211,8 +211,10 @@ void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     // A drag is measured against the shorter side so the turn per swipe is the same on every
     // screen; dragging upwards looks up.
     const float perPixel = lookSpeed / std::min(width_, height_);
-    into.axes["Mouse X"] += look_.x * perPixel;
-    into.axes["Mouse Y"] += -look_.y * perPixel;
+    if (!facade || facade->cursorLock == Input::CursorLock::Locked) {
+        into.axes["Mouse X"] += look_.x * perPixel;
+        into.axes["Mouse Y"] += -look_.y * perPixel;
+    }
     if (Held(Control::Jump)) into.buttonsHeld.insert("Jump");
     if (Held(Control::Use)) into.pointerHeld[0] = true;
     if (Held(Control::Place)) into.pointerHeld[1] = true;

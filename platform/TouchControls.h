@@ -9,6 +9,7 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
+#include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Key.h"
 
@@ -75,6 +76,9 @@ class TouchControls : public InputSource {
     bool mouseDrivesControls = false;
     // Takes the size from the engine's screen before every event and poll.
     bool followScreen = false;
+    // When set, the look area turns the view only while this facade's cursor is locked, so drags
+    // over an open menu do not pile up a turn for when it closes.
+    const Input* facade = nullptr;
     float lookSpeed = kDefaultLookSpeed;
 
   private:

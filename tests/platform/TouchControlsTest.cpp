@@ -113,6 +113,14 @@ TEST_F(TouchFixture, SeveralFingersWorkAtOnce) {
     f = Poll();
     EXPECT_EQ(f.axes["Mouse X"], 0.0f);
     EXPECT_TRUE(f.buttonsHeld.count("Jump"));
+    // With the cursor freed by a menu, drags do not look.
+    Input facade;
+    tc.facade = &facade;
+    Move(2, look + glm::vec2(144, -36));
+    EXPECT_EQ(Poll().axes["Mouse X"], 0.0f);
+    facade.cursorLock = Input::CursorLock::Locked;
+    Move(2, look);
+    EXPECT_LT(Poll().axes["Mouse X"], 0.0f);
     // A finger keeps the control it first touched even when it slides onto another one.
     Move(3, CentreOf(Control::Place));
     f = Poll();
