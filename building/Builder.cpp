@@ -1,0 +1,134 @@
+#include "building/Builder.h"
+
+#include <cmath>
+#include <string>
+
+#include "building/GUIManager.h"
+#include "building/InventoryGUI.h"
+#include "character/BlockCharacterCollision.h"
+#include "character/CharacterCollider.h"
+#include "character/MapRayIntersection.h"
+#include "creatures/PigTrainSpawn.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "survival/PlayerCOntr.h"
+#include "world/BlockData.h"
+#include "world/Map.h"
+
+namespace {
+
+int ToCell(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+engine::GameObject* FindCamera(engine::GameObject& player) {
+    if (auto* cam = player.GetComponentInChildren<engine::Camera>(true)) return &cam->gameObject();
+    const auto& children = player.transform().children();
+    return children.empty() ? nullptr : &children.front()->gameObject();
+}
+
+}  // namespace
+
+void Builder::Start() {
+    engine::Scene& scene = gameObject().scene();
+    if (!pc) HandsEmpty();
+    if (engine::GameObject* cam = FindCamera(gameObject())) cameraTrans = cam->handle();
+    if (auto* c = gameObject().GetComponent<CharacterCollider>())
+        characterCollider = c->handle<CharacterCollider>();
+    if (Map* m = scene.FindObjectOfType<Map>(true)) map = m->handle<Map>();
+    if (cursorTemplate) {
+        engine::GameObject* made = scene.Instantiate(cursorTemplate, transform().position());
+        made->SetActive(false);
+        cursor = made->handle();
+    }
+    engine::Handle<Builder> self = handle<Builder>();
+    engine().SetReportField("edits", [self]() -> nlohmann::json {
+        if (!self) return nullptr;
+        return {{"removed", self->removedCount()}, {"placed", self->placedCount()}};
+    });
+}
+
+void Builder::Update() {
+    const engine::Input& in = engine().input();
+    if (in.GetKeyDown(engine::Key::LeftControl)) LogLight(false, "Sun  ");
+    if (in.GetKeyDown(engine::Key::RightControl)) LogLight(true, "Sun ");
+    if (in.GetMouseButtonDown(0) && HandsEmpty() && !PointerOverWindow()) Remove();
+    if (in.GetMouseButtonDown(1) && HandsEmpty() && !PointerOverWindow()) Place();
+    ShowCursor();
+}
+
+std::optional<Vector3i> Builder::GetCursor(bool inside) const {
+    const engine::GameObject* cam = cameraTrans.get();
+    const Map* m = map.get();
+    if (!cam || !m) return std::nullopt;
+    Ray ray;
+    ray.origin = cam->transform().position();
+    ray.direction = glm::normalize(cam->transform().forward());
+    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(*m, ray, kReach);
+    if (!hit) return std::nullopt;
+    const glm::vec3 step = ray.direction * kSurfaceOffset;
+    const glm::vec3 p = inside ? *hit + step : *hit - step;
+    return Vector3i(ToCell(p.x), ToCell(p.y), ToCell(p.z));
+}
+
+BlockDirection Builder::GetDirection(const glm::vec3& dir) {
+    if (std::abs(dir.z) >= std::abs(dir.x))
+        return dir.z >= 0 ? BlockDirection::Z_PLUS : BlockDirection::Z_MINUS;
+    return dir.x >= 0 ? BlockDirection::X_PLUS : BlockDirection::X_MINUS;
+}
+
+bool Builder::HandsEmpty() {
+    if (!pc) {
+        if (engine::GameObject* hand = gameObject().scene().FindWithTag("Hand"))
+            if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
+    }
+    // Without hands in the scene there is nothing to hold.
+    return !pc || pc->name_weapon == "no";
+}
+
+bool Builder::PointerOverWindow() const {
+    if (GUIManager::IsPause()) return true;
+    const auto* picker = gameObject().scene().FindObjectOfType<InventoryGUI>();
+    return picker && picker->show;
+}
+
+void Builder::LogLight(bool inside, const char* sunLabel) const {
+    const std::optional<Vector3i> c = GetCursor(inside);
+    if (!c) return;
+    const Map& m = *map;
+    engine::Log::Write(std::string(sunLabel) + std::to_string(m.GetSunLightmap().GetLight(*c)) +
+                       "  Light " + std::to_string(m.GetLightmap().GetLight(*c)));
+}
+
+void Builder::Remove() {
+    const std::optional<Vector3i> c = GetCursor(true);
+    if (!c) return;
+    // The training script must see the flag before the world changes under it.
+    if (engine().scene().name() == "Train") PigTrainSpawn::block_destroy_train = true;
+    map->SetBlockAndRecompute(BlockData(), *c);
+    ++removed_;
+}
+
+void Builder::Place() {
+    const std::optional<Vector3i> c = GetCursor(false);
+    if (!c) return;
+    if (const CharacterCollider* collider = characterCollider.get()) {
+        if (BlockCharacterCollision::GetContactBlockCharacter(static_cast<glm::vec3>(*c),
+                                                              transform().position(), *collider))
+            return;
+    }
+    map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
+    if (!selectedBlock) return;
+    ++placed_;
+    if (engine().scene().name() == "Train") PigTrainSpawn::block_set_train = true;
+}
+
+void Builder::ShowCursor() {
+    engine::GameObject* shown = cursor.get();
+    if (!shown) return;
+    const std::optional<Vector3i> c = GetCursor(true);
+    shown->SetActive(c.has_value());
+    if (c) shown->transform().SetPosition(static_cast<glm::vec3>(*c));
+}

@@ -1,0 +1,31 @@
+#include "building/BuildingScene.h"
+
+#include "building/BlockCursor.h"
+#include "building/Builder.h"
+#include "building/GUIManager.h"
+#include "building/GameGUI.h"
+#include "building/InventoryGUI.h"
+#include "building/PauseGUI.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "survival/PlayerCOntr.h"
+
+Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,
+                            engine::GameObject& camera) {
+    engine::GameObject* hands = scene.FindWithTag("Hand");
+    if (!hands) {
+        hands = scene.Create("Hands", &camera.transform());
+        hands->tag = "Hand";
+    }
+    if (!hands->GetComponent<PlayerCOntr>()) hands->AddComponent<PlayerCOntr>();
+
+    auto* builder = player.AddComponent<Builder>();
+    builder->cursorTemplate = BlockCursor::Template();
+
+    engine::GameObject* gui = scene.Create("GUI");
+    gui->AddComponent<GUIManager>();
+    gui->AddComponent<GameGUI>();
+    gui->AddComponent<PauseGUI>()->SetEnabled(false);
+    gui->AddComponent<InventoryGUI>();
+    return builder;
+}

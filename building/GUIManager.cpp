@@ -1,0 +1,50 @@
+#include "building/GUIManager.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+GUIManager* GUIManager::guimanager() {
+    if (!_guiManager && engine::Engine::HasCurrent()) {
+        if (auto* found = engine::CurrentScene().FindObjectOfType<GUIManager>(true))
+            _guiManager = found->handle<GUIManager>();
+    }
+    return _guiManager.get();
+}
+
+bool GUIManager::IsPause() {
+    return engine::Engine::HasCurrent() && engine::CurrentTime().timeScale <= kPauseThreshold;
+}
+
+void GUIManager::Start() {
+    engine().input().cursorVisible = false;
+}
+
+void GUIManager::Update() {
+    engine::Input& in = engine().input();
+    if (in.GetKeyDown(engine::Key::Tab)) {
+        in.cursorVisible = true;
+        in.cursorLock = engine::Input::CursorLock::None;
+    }
+    if (in.GetKeyDown(engine::Key::Escape))
+        gameObject().SendMessage(IsPlaying() ? "OnPause" : "OnResume");
+    if (!in.cursorVisible) in.cursorLock = engine::Input::CursorLock::Locked;
+}
+
+void GUIManager::OnMessage(std::string_view name) {
+    if (name == "OnPause") OnPause();
+    if (name == "OnResume") OnResume();
+}
+
+void GUIManager::OnPause() {
+    engine::Input& in = engine().input();
+    in.cursorVisible = true;
+    in.cursorLock = engine::Input::CursorLock::None;
+    engine().SetTimeScale(kPausedTimeScale);
+}
+
+void GUIManager::OnResume() {
+    engine::Input& in = engine().input();
+    in.cursorVisible = false;
+    in.cursorLock = engine::Input::CursorLock::Locked;
+    engine().SetTimeScale(1.0f);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+// Pauses and resumes the game. Escape sends "OnPause" or "OnResume" to every component of this
+// object; the time scale is the only pause state (paused at 0.1 or less). Tab frees the pointer
+// without pausing.
+class GUIManager : public engine::Component {
+  public:
+    static constexpr float kPausedTimeScale = 0.0001f;
+    static constexpr float kPauseThreshold = 0.1f;
+
+    // The cached manager; the scene's one is looked up when none is cached or it is gone.
+    static GUIManager* guimanager();
+    static bool IsPause();
+    static bool IsPlaying() { return !IsPause(); }
+
+    void Start() override;
+    void Update() override;
+    void OnMessage(std::string_view name) override;
+
+    void OnPause();
+    void OnResume();
+
+  private:
+    static inline engine::Handle<GUIManager> _guiManager;
+};

@@ -1,0 +1,68 @@
+#include "building/InventoryGUI.h"
+
+#include "building/Builder.h"
+#include "building/GUIManager.h"
+#include "platform/Engine.h"
+#include "platform/GUILayout.h"
+#include "platform/Screen.h"
+#include "world/Block.h"
+#include "world/BlockSet.h"
+#include "world/Map.h"
+
+void InventoryGUI::Start() {
+    const engine::Scene& scene = gameObject().scene();
+    if (const Map* map = scene.FindObjectOfType<Map>(true))
+        if (BlockSet* set = map->GetBlockSet()) blockSet = set->handle<BlockSet>();
+    if (Builder* b = scene.FindObjectOfType<Builder>(true)) builder = b->handle<Builder>();
+}
+
+void InventoryGUI::Update() {
+    engine::Input& in = engine().input();
+    if (in.GetKeyDown(engine::Key::E) && GUIManager::IsPlaying()) {
+        show = !show;
+        in.cursorVisible = show;
+        in.cursorLock = show ? engine::Input::CursorLock::None : engine::Input::CursorLock::Locked;
+    }
+    if (GUIManager::IsPause()) show = false;
+}
+
+void InventoryGUI::OnGUI() {
+    if (!show) return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const engine::Rect r(w * 0.25f, h * 0.2f, w * 0.5f, h * 0.6f);
+    engine::GUILayout::Window(
+        0, r, [this](int id) { DoInventoryWindow(id); }, "Inventory");
+}
+
+void InventoryGUI::DoInventoryWindow(int) {
+    const BlockSet* set = blockSet.get();
+    Builder* b = builder.get();
+    if (!set || !b) return;
+    b->selectedBlock = DrawInventory(*set, scrollPosition, b->selectedBlock);
+}
+
+const Block* InventoryGUI::DrawInventory(const BlockSet& blockSet, glm::vec2& scrollPosition,
+                                         const Block* selected) {
+    scrollPosition = engine::GUILayout::BeginScrollView(scrollPosition);
+    for (int i = 0; i < blockSet.GetCount(); i += kColumns) {
+        engine::GUILayout::BeginHorizontal();
+        for (int j = 0; j < kColumns; ++j) {
+            // Past the end of the set the lookup gives none, which leaves the cell empty.
+            const Block* block = blockSet.GetBlock(i + j);
+            const bool marked = selected != nullptr && block == selected;
+            if (DrawBlock(block, marked)) selected = block;
+        }
+        engine::GUILayout::EndHorizontal();
+    }
+    engine::GUILayout::EndScrollView();
+    return selected;
+}
+
+bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
+    const engine::Rect cell = engine::GUILayout::GetAspectRect(1.0f);
+    if (selected) engine::GUI::Box(cell);
+    const ::Rect preview{cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
+                         cell.width - kCellInset, cell.height - kCellInset};
+    return block != nullptr && block->DrawPreview(preview);
+}
