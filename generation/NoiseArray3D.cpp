@@ -9,19 +9,25 @@ float lerp(float a, float b, float t) {
 void NoiseArray3D::GenerateNoise(int offsetX, int offsetY, int offsetZ) {
     offset = Vector3i(offsetX, offsetY, offsetZ);
     const PerlinNoise3D& n = *noise;
+    // Neighbouring blocks share their corners: 6 x 6 x 6 lattice values serve all 125 blocks.
+    constexpr int L = SIZE / step + 2;
+    float lattice[L][L][L];
+    for (int a = 0; a < L; ++a)
+        for (int b = 0; b < L; ++b)
+            for (int c = 0; c < L; ++c)
+                lattice[a][b][c] = n.Noise(static_cast<float>(offsetX + a * step),
+                                           static_cast<float>(offsetY + b * step),
+                                           static_cast<float>(offsetZ + c * step));
     float* out = map.data();
     for (int bx = 0; bx < SIZE; bx += step) {
         for (int by = 0; by < SIZE; by += step) {
             for (int bz = 0; bz < SIZE; bz += step) {
-                const float px = static_cast<float>(offsetX + bx);
-                const float py = static_cast<float>(offsetY + by);
-                const float pz = static_cast<float>(offsetZ + bz);
-                const float qx = px + step, qy = py + step, qz = pz + step;
-                // vXYZ: 0 on the p side, 1 on the q side of each axis.
-                const float v000 = n.Noise(px, py, pz), v100 = n.Noise(qx, py, pz);
-                const float v010 = n.Noise(px, qy, pz), v110 = n.Noise(qx, qy, pz);
-                const float v001 = n.Noise(px, py, qz), v101 = n.Noise(qx, py, qz);
-                const float v011 = n.Noise(px, qy, qz), v111 = n.Noise(qx, qy, qz);
+                const int a = bx / step, b = by / step, c = bz / step;
+                // vXYZ: 0 on the block's low side, 1 on its high side of each axis.
+                const float v000 = lattice[a][b][c], v100 = lattice[a + 1][b][c];
+                const float v010 = lattice[a][b + 1][c], v110 = lattice[a + 1][b + 1][c];
+                const float v001 = lattice[a][b][c + 1], v101 = lattice[a + 1][b][c + 1];
+                const float v011 = lattice[a][b + 1][c + 1], v111 = lattice[a + 1][b + 1][c + 1];
                 for (int i = 0; i < step && bx + i < SIZE; ++i) {
                     const float tx = i / static_cast<float>(step);
                     const float x00 = lerp(v000, v100, tx), x10 = lerp(v010, v110, tx);

@@ -45,13 +45,18 @@ float PerlinNoise3D::PerlinNoise(float x, float y, float z) const {
     const int ix = floorToInt(x), iy = floorToInt(y), iz = floorToInt(z);
     const float fx = x - ix, fy = y - iy, fz = z - iz;
     const float sx = Smooth(fx), sy = Smooth(fy), sz = Smooth(fz);
-    const float a =
-        lerp(Lattice(ix, iy, iz, fx, fy, fz), Lattice(ix + 1, iy, iz, fx - 1, fy, fz), sx);
-    const float b = lerp(Lattice(ix, iy + 1, iz, fx, fy - 1, fz),
-                         Lattice(ix + 1, iy + 1, iz, fx - 1, fy - 1, fz), sx);
-    const float c = lerp(Lattice(ix, iy, iz + 1, fx, fy, fz - 1),
-                         Lattice(ix + 1, iy, iz + 1, fx - 1, fy, fz - 1), sx);
-    const float d = lerp(Lattice(ix, iy + 1, iz + 1, fx, fy - 1, fz - 1),
-                         Lattice(ix + 1, iy + 1, iz + 1, fx - 1, fy - 1, fz - 1), sx);
+    // Index(ix, iy, iz) with the inner permutations of each (y, z) pair taken once.
+    const int pz0 = Permutate(iz), pz1 = Permutate(iz + 1);
+    const int p00 = Permutate(iy + pz0), p10 = Permutate(iy + 1 + pz0);
+    const int p01 = Permutate(iy + pz1), p11 = Permutate(iy + 1 + pz1);
+    auto lattice = [&](int pyz, int dx, float gx, float gy, float gz) {
+        const glm::vec3& g = gradients[Permutate(ix + dx + pyz)];
+        return g.x * gx + g.y * gy + g.z * gz;
+    };
+    const float a = lerp(lattice(p00, 0, fx, fy, fz), lattice(p00, 1, fx - 1, fy, fz), sx);
+    const float b = lerp(lattice(p10, 0, fx, fy - 1, fz), lattice(p10, 1, fx - 1, fy - 1, fz), sx);
+    const float c = lerp(lattice(p01, 0, fx, fy, fz - 1), lattice(p01, 1, fx - 1, fy, fz - 1), sx);
+    const float d =
+        lerp(lattice(p11, 0, fx, fy - 1, fz - 1), lattice(p11, 1, fx - 1, fy - 1, fz - 1), sx);
     return lerp(lerp(a, b, sy), lerp(c, d, sy), sz);
 }

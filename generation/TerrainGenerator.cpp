@@ -44,18 +44,30 @@ bool TerrainGenerator::GenerateChunk(const Vector3i& chunkPos) {
             // Both heights depend on the column only.
             const int terrainHeight = GetTerrainHeight(x, z);
             const int islandHeight = GetIslandHeight(x, z);
+            // The layer's 16 cells of this column share one chunk, made on its first write.
+            const Vector3i cellChunk = Chunk::ToChunkPosition(x, base.y, z);
+            const Vector3i local = Chunk::ToLocalPosition(x, base.y, z);
+            Chunk* chunk = map.GetChunk(cellChunk);
             for (int ly = 0; ly < 16; ++ly) {
                 const Vector3i w(x, base.y + ly, z);
                 if (w.y <= WATER_LEVEL) {
                     generated = true;
-                    if (map.GetBlock(w).IsEmpty()) map.SetBlock(water, w);
+                    if (!chunk) chunk = map.GetChunkInstance(cellChunk);
+                    if (chunk && chunk->GetBlock(local.x, ly, local.z).IsEmpty())
+                        chunk->SetBlock(BlockData(water), local.x, ly, local.z);
                 }
+                const Block* material = nullptr;
                 if (w.y <= terrainHeight) {
-                    GenerateBlockForBaseTerrain(w);
+                    material = MaterialFor(terrainNoise3D.GetNoise(w));
                     generated = true;
                 } else if (w.y <= islandHeight) {
-                    GenerateBlockForIsland(w);
+                    if (caveNoise3D.GetNoise(w) <= 0.7f)
+                        material = MaterialFor(islandNoise3D.GetNoise(w));
                     generated = true;
+                }
+                if (material) {
+                    if (!chunk) chunk = map.GetChunkInstance(cellChunk);
+                    if (chunk) chunk->SetBlock(BlockData(material), local.x, ly, local.z);
                 }
             }
         }
@@ -79,6 +91,7 @@ void TerrainGenerator::GenerateBlockForBaseTerrain(const Vector3i& worldPos) {
     PlaceMaterial(terrainNoise3D.GetNoise(worldPos), worldPos);
 }
 
+// GenerateChunk applies the same two rules inline, writing into the chunk directly.
 void TerrainGenerator::GenerateBlockForIsland(const Vector3i& worldPos) {
     if (caveNoise3D.GetNoise(worldPos) > 0.7f) return;  // a cave
     PlaceMaterial(islandNoise3D.GetNoise(worldPos), worldPos);

@@ -43,6 +43,30 @@ TEST(PerlinNoise3D, GradientsAreUnitVectorsReproducedBySeed) {
     EXPECT_NE(na.gradients, nc.gradients);
 }
 
+TEST(PerlinNoise3D, BlendsTheEightLatticeDotProductsWithSmoothedWeights) {
+    engine::Random random(13);
+    PerlinNoise3D n(1, random);
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    for (int i = 0; i < 200; ++i) {
+        const float x = random.Range(-300.0f, 300.0f), y = random.Range(-300.0f, 300.0f),
+                    z = random.Range(-300.0f, 300.0f);
+        const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y)),
+                  iz = static_cast<int>(std::floor(z));
+        const float fx = x - ix, fy = y - iy, fz = z - iz;
+        const float sx = n.Smooth(fx), sy = n.Smooth(fy), sz = n.Smooth(fz);
+        const float a =
+            lerp(n.Lattice(ix, iy, iz, fx, fy, fz), n.Lattice(ix + 1, iy, iz, fx - 1, fy, fz), sx);
+        const float b = lerp(n.Lattice(ix, iy + 1, iz, fx, fy - 1, fz),
+                             n.Lattice(ix + 1, iy + 1, iz, fx - 1, fy - 1, fz), sx);
+        const float c = lerp(n.Lattice(ix, iy, iz + 1, fx, fy, fz - 1),
+                             n.Lattice(ix + 1, iy, iz + 1, fx - 1, fy, fz - 1), sx);
+        const float d = lerp(n.Lattice(ix, iy + 1, iz + 1, fx, fy - 1, fz - 1),
+                             n.Lattice(ix + 1, iy + 1, iz + 1, fx - 1, fy - 1, fz - 1), sx);
+        ASSERT_EQ(n.PerlinNoise(x, y, z), lerp(lerp(a, b, sy), lerp(c, d, sy), sz))
+            << x << " " << y << " " << z;
+    }
+}
+
 TEST(PerlinNoise3D, StaysInRangeAndVariesSmoothly) {
     engine::Random random(3);
     PerlinNoise3D noise(1, random);
