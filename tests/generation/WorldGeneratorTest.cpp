@@ -128,4 +128,22 @@ TEST(WorldGenerator, AfterTheOriginDiscFollowsTheCameraWithRadiusOne) {
     EXPECT_EQ(s.order.front(), Vector2i(0, 10));
 }
 
+TEST(WorldGenerator, ASeedReproducesTheWorldExactly) {
+    auto surface = [](uint64_t seed) {
+        GeneratorScene s(seed);
+        for (int i = 0; i < 150; ++i) s.Step();
+        std::vector<std::string> cells;
+        for (int x = -20; x < 20; ++x)
+            for (int z = -20; z < 20; ++z) {
+                const int top = s.world.map->GetMaxY(x, z);
+                cells.push_back(std::to_string(top) + s.world.At(x, top, z) +
+                                s.world.At(x, top - 3, z));
+            }
+        return cells;
+    };
+    const auto first = surface(11);
+    EXPECT_EQ(surface(11), first);
+    EXPECT_NE(surface(12), first);
+}
+
 }  // namespace
