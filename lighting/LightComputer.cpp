@@ -60,10 +60,11 @@ void LightComputer::RemoveLight(Map& map, std::vector<Vector3i>& cells) {
             const Vector3i n = p + d;
             const BlockData nb = map.GetBlock(n);
             if (nb.IsAlpha()) {
-                if (lightmap.GetLight(n) > light)
+                const int neighbourLight = lightmap.GetLight(n);
+                if (neighbourLight > light)
                     sources.push_back(n);  // lit by something else
-                else
-                    cells.push_back(n);
+                else if (neighbourLight > MIN_LIGHT)
+                    cells.push_back(n);  // a cell that reads dark already has nothing to remove
             }
             if (nb.GetLight() >= 2) sources.push_back(n);  // emitters are relit even when opaque
             if (!nb.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);

@@ -23,8 +23,8 @@ public:
 
     bool IsCorrectIndex(const Vector2i& pos) const { return IsCorrectIndex(pos.x, pos.y); }
     bool IsCorrectIndex(int x, int y) const {
-        return static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) < static_cast<uint32_t>(size_.x) &&
-               static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) < static_cast<uint32_t>(size_.y);
+        return (static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) < static_cast<uint32_t>(size_.x)) &
+               (static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) < static_cast<uint32_t>(size_.y));
     }
 
     T* Get(const Vector2i& pos) const { return Get(pos.x, pos.y); }
@@ -61,14 +61,18 @@ public:
 
     T* GetInstance(const Vector2i& pos) {
         if (T* obj = SafeGet(pos)) return obj;
+        return Create(pos);
+    }
+    T* GetInstance(int x, int y) { return GetInstance({x, y}); }
+
+private:
+    // The rare path of GetInstance, kept out of line so that the common one inlines.
+    [[gnu::noinline]] T* Create(const Vector2i& pos) {
         auto created = std::make_unique<T>();
         T* raw = created.get();
         AddOrReplace(std::move(created), pos);
         return raw;
     }
-    T* GetInstance(int x, int y) { return GetInstance({x, y}); }
-
-private:
     size_t Index(int x, int y) const {
         return static_cast<size_t>(x - min_.x) + static_cast<size_t>(size_.x) * static_cast<size_t>(y - min_.y);
     }

@@ -17,7 +17,9 @@ template <class T>
 class List3D {
 public:
     List3D() = default;
-    List3D(const Vector3i& min, const Vector3i& max) : min_(min), max_(max), size_(max - min) {
+    List3D(const Vector3i& min, const Vector3i& max)
+        : min_(min), max_(max), size_(max - min),
+          strideY_(static_cast<size_t>(size_.x)), strideZ_(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y)) {
         list_.resize(Count(size_));
     }
     List3D(List3D&&) noexcept = default;
@@ -25,10 +27,11 @@ public:
 
     bool IsCorrectIndex(const Vector3i& pos) const { return IsCorrectIndex(pos.x, pos.y, pos.z); }
     bool IsCorrectIndex(int x, int y, int z) const {
-        // One unsigned comparison per axis covers both ends of the range.
-        return static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) < static_cast<uint32_t>(size_.x) &&
-               static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) < static_cast<uint32_t>(size_.y) &&
-               static_cast<uint32_t>(z) - static_cast<uint32_t>(min_.z) < static_cast<uint32_t>(size_.z);
+        // One unsigned comparison per axis covers both ends of the range; combined without
+        // short-circuit, so the test is a single branch.
+        return (static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) < static_cast<uint32_t>(size_.x)) &
+               (static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) < static_cast<uint32_t>(size_.y)) &
+               (static_cast<uint32_t>(z) - static_cast<uint32_t>(min_.z) < static_cast<uint32_t>(size_.z));
     }
 
     // The object at pos; pos must lie inside the box.
@@ -75,10 +78,7 @@ public:
     // The object at pos; when there is none, a new default-constructed one is stored there first.
     T* GetInstance(const Vector3i& pos) {
         if (T* obj = SafeGet(pos)) return obj;
-        auto created = std::make_unique<T>();
-        T* raw = created.get();
-        AddOrReplace(std::move(created), pos);
-        return raw;
+        return Create(pos);
     }
     T* GetInstance(int x, int y, int z) { return GetInstance({x, y, z}); }
 
@@ -93,6 +93,13 @@ public:
     int GetMaxZ() const { return max_.z; }
 
 private:
+    // The rare path of GetInstance, kept out of line so that the common one inlines.
+    [[gnu::noinline]] T* Create(const Vector3i& pos) {
+        auto created = std::make_unique<T>();
+        T* raw = created.get();
+        AddOrReplace(std::move(created), pos);
+        return raw;
+    }
     static size_t Count(const Vector3i& s) {
         return static_cast<size_t>(s.x) * static_cast<size_t>(s.y) * static_cast<size_t>(s.z);
     }
@@ -103,9 +110,8 @@ private:
                outerMin.x <= outerMax.x && outerMin.y <= outerMax.y && outerMin.z <= outerMax.z;
     }
     size_t Index(int x, int y, int z) const {
-        return static_cast<size_t>(x - min_.x) +
-               static_cast<size_t>(size_.x) *
-                   (static_cast<size_t>(y - min_.y) + static_cast<size_t>(size_.y) * static_cast<size_t>(z - min_.z));
+        return static_cast<size_t>(x - min_.x) + strideY_ * static_cast<size_t>(y - min_.y) +
+               strideZ_ * static_cast<size_t>(z - min_.z);
     }
     [[noreturn]] void Fail(const char* what, const Vector3i& pos) const {
         WorldIndexFailure(std::string("List3D.") + what + ": position " + pos.ToString() + " outside the box " +
@@ -115,5 +121,7 @@ private:
     std::vector<std::unique_ptr<T>> list_;
     Vector3i min_;
     Vector3i max_;
-    Vector3i size_;  // max - min, kept for the box test
+    Vector3i size_;      // max - min, kept for the box test
+    size_t strideY_ = 0;  // elements per step in y and in z
+    size_t strideZ_ = 0;
 };

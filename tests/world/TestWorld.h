@@ -30,7 +30,7 @@ inline ChunkRendererBase* MakeRecordingRenderer(const Vector3i& pos, Map& map, C
 // Chunk renderers are recording stand-ins.
 class TestWorld {
 public:
-    TestWorld() {
+    TestWorld() : previousFactory(ChunkRendererBase::factory) {
         ChunkRendererBase::factory = &MakeRecordingRenderer;
         auto terrain = std::make_shared<Atlas>("Terrain", 4, 4, false);
         auto foliage = std::make_shared<Atlas>("Foliage", 2, 2, true);
@@ -49,7 +49,7 @@ public:
         blockSet = object->AddComponent<BlockSet>(std::vector<std::shared_ptr<Atlas>>{terrain, foliage}, blocks);
         map = object->AddComponent<Map>();
     }
-    ~TestWorld() { ChunkRendererBase::factory = nullptr; }
+    ~TestWorld() { ChunkRendererBase::factory = previousFactory; }
 
     const Block* Get(const std::string& name) const { return blockSet->GetBlock(name); }
 
@@ -81,7 +81,8 @@ public:
         return out;
     }
 
-    engine::Engine engine;
+    ChunkRendererBase::Factory previousFactory;
+    engine::Engine engine{engine::Engine::Options{.seed = 1, .settingsPath = "/nonexistent/blockisle-test-settings"}};
     engine::GameObject* object = nullptr;
     BlockSet* blockSet = nullptr;
     Map* map = nullptr;
