@@ -73,6 +73,14 @@ bool PointerScreen(glm::vec2& p) {
 void GUI::BeginFrame() {
     State& s = S();
     const long frame = CurrentFrame();
+    if (s.frame == frame) {
+        // Already begun (a component asked the GUI something earlier in the frame): start the
+        // drawing over but keep this frame's pointer tracking.
+        s.list.Clear();
+        s.areas.resize(1);
+        s.scrolls.clear();
+        return;
+    }
     s.lastPointerValid = s.pointerValid && s.frame == frame - 1;
     s.lastPointer = s.pointer;
     s.frame = frame;

@@ -1,8 +1,11 @@
 #include "timeofday/ToD_Base.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "creatures/ZombieSpawn.h"
+#include "platform/DebugOverlay.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
 
@@ -16,6 +19,19 @@ void ToD_Base::Start() {
     _iAmountOfDaysPlayed = 0;
     _fCurrentHour = 0.0f;
     _fCurrentMinute = 0.0f;
+    engine::DebugOverlay::SetLine("time of day", [clock = handle<ToD_Base>()]() -> std::string {
+        if (!clock) return "-";
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%02d:%02d %s, day %d",
+                      int(clock->_fCurrentTimeOfDay * 24.0f),
+                      int(clock->_fCurrentTimeOfDay * 1440.0f) % 60,
+                      TimesetName(clock->enCurrTimeset), clock->_iAmountOfDaysPlayed);
+        return buf;
+    });
+}
+
+void ToD_Base::OnDestroy() {
+    engine::DebugOverlay::RemoveLine("time of day");
 }
 
 void ToD_Base::Update() {

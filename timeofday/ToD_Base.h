@@ -42,6 +42,7 @@ class ToD_Base : public engine::Component {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     bool& GetSet_bUseMoon() { return _bUseMoon; }
     bool& GetSet_bUseWeather() { return _bUseWeather; }

@@ -1,0 +1,25 @@
+#include "platform/Text.h"
+
+#include "platform/Canvas.h"
+#include "platform/GUI.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+namespace engine {
+
+void Text::Draw() const {
+    const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt || text.empty()) return;
+    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    GUIDrawCommand c;
+    c.kind = GUIDrawCommand::Kind::Text;
+    c.rect = rt->ScreenRect();
+    c.clip = Rect(-1e6f, -1e6f, 2e6f, 2e6f);
+    c.color = color;
+    c.text = text;
+    c.fontSize = fontSize * (canvas ? canvas->scaleFactor() : 1.0f);
+    c.alignment = alignment;
+    GUI::drawList().Add(std::move(c));
+}
+
+}  // namespace engine

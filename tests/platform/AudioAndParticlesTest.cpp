@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+
+using engine::Engine;
+
+namespace {
+
+TEST(AudioSource, PlaysThroughToTheEndWithoutADevice) {
+    ASSERT_FALSE(engine::AudioDevice::Open(/*mute=*/true));
+    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    auto clip =
+        engine::AudioClip::FromSamples("beep", std::vector<float>(22050, 0.25f));  // half a second
+    auto* once = engine.scene().Create("once")->AddComponent<engine::AudioSource>();
+    once->clip = clip;
+    auto* looping = engine.scene().Create("rain")->AddComponent<engine::AudioSource>();
+    looping->clip = clip;
+    looping->loop = true;
+    looping->playOnAwake = true;
+    once->Play();
+    engine.Run(15);
+    EXPECT_TRUE(once->isPlaying());
+    EXPECT_NEAR(once->time(), 0.25f, 0.02f);
+    engine.Run(30);
+    EXPECT_FALSE(once->isPlaying());
+    EXPECT_TRUE(looping->isPlaying());
+    looping->SetEnabled(false);
+    EXPECT_FALSE(looping->isPlaying());
+}
+
+TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
+    // 8 frames of 16-bit stereo at 22050 Hz.
+    const auto path = std::filesystem::temp_directory_path() / "blockisle-test.wav";
+    {
+        std::ofstream out(path, std::ios::binary);
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4);
+        u32(36 + 32);
+        out.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(2);
+        u32(22050);
+        u32(22050 * 4);
+        u16(4);
+        u16(16);
+        out.write("data", 4);
+        u32(32);
+        for (int i = 0; i < 8; ++i) {
+            u16(uint16_t(16384));
+            u16(uint16_t(-16384));
+        }
+    }
+    std::string error;
+    auto clip = engine::AudioClip::Load(path.string(), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->frequency, 22050);
+    ASSERT_EQ(clip->frameCount(), 8);
+    EXPECT_NEAR(clip->samples[0], 0.5f, 1e-3);
+    EXPECT_NEAR(clip->samples[1], -0.5f, 1e-3);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(engine::AudioClip::Load("/nonexistent/thunder.ogg", error));
+    EXPECT_NE(error.find("thunder.ogg"), std::string::npos);
+    EXPECT_FALSE(engine::AudioClip::Load("notes.txt", error));
+}
+
+TEST(ParticleSystem, EmitsWhileOnAndLetsTheLivingFinishWhenOff) {
+    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    auto* o = engine.scene().Create("rain");
+    o->transform().localPosition = {0, 20, 0};
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->rateOverTime = 60;
+    ps->startLifetime = 1.0f;
+    ps->direction = {0, -1, 0};
+    ps->startSpeed = 5;
+    ps->shapeSize = {10, 0, 10};
+    engine.Run(30);
+    EXPECT_NEAR(ps->particleCount(), 30, 2);
+    for (const auto& p : ps->particles()) {
+        EXPECT_LE(std::abs(p.position.x), 5.5f);
+        EXPECT_LT(p.position.y, 20.0f + 1e-3f);
+    }
+    ps->SetEmission(false);
+    engine.Run(45);  // the older half has lived its second
+    EXPECT_NEAR(ps->particleCount(), 15, 3);
+    engine.Run(20);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+}  // namespace
