@@ -12,8 +12,9 @@ class Mesh;
 // its edges stay visible on the block's faces, centred on its object.
 class BlockCursor {
   public:
-    // Half the cube's side and the thickness of its edges.
-    static constexpr float kHalfSize = 0.505f;
+    // Half the side of the cube along the middle of its edges, and their thickness: the bars stay
+    // just clear of the block's faces so that neither hides the other.
+    static constexpr float kHalfSize = 0.515f;
     static constexpr float kThickness = 0.02f;
 
     // The twelve edges as thin bars, six faces each, all in one sub-mesh.

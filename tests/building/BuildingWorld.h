@@ -8,6 +8,7 @@
 
 #include "building/BlockCursor.h"
 #include "building/Builder.h"
+#include "building/BuildingScene.h"
 #include "character/CharacterCollider.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -78,6 +79,20 @@ class BuildingWorld {
         builder->cursorTemplate = BlockCursor::Template();
         return builder;
     }
+    // The game's set-up: a player with its collider and camera, then everything building adds
+    // (hands, builder, the "GUI" object).
+    Builder* AddGame(const glm::vec3& feet) {
+        engine::Scene& scene = engine.scene();
+        player = scene.Create("Player");
+        player->transform().SetPosition(feet);
+        player->AddComponent<CharacterCollider>();
+        camera = scene.Create("Camera", &player->transform());
+        camera->transform().localPosition = {0, 1.6f, 0};
+        camera->AddComponent<engine::Camera>();
+        builder = AddBuildingToScene(scene, *player, *camera);
+        gui = scene.Find("GUI");
+        return builder;
+    }
     // Heading of the body and pitch of the camera, degrees (pitch 90 looks straight down).
     void Look(float heading, float pitch) {
         player->transform().localRotation = engine::EulerToQuat({0, heading, 0});
@@ -137,4 +152,5 @@ class BuildingWorld {
     engine::GameObject* player = nullptr;
     engine::GameObject* camera = nullptr;
     Builder* builder = nullptr;
+    engine::GameObject* gui = nullptr;
 };
