@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "platform/Log.h"
 
 namespace engine {
 
@@ -14,6 +19,13 @@ GameControllerInput::GameControllerInput() {
 
 GameControllerInput::~GameControllerInput() {
     for (auto& [id, controller] : open_) SDL_GameControllerClose(controller);
+}
+
+bool GameControllerInput::EnableDevices() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) return true;
+    Log::Write(std::string("input: no game controllers (") + SDL_GetError() + ")");
+    return false;
 }
 
 glm::vec2 GameControllerInput::ApplyDeadZone(glm::vec2 stick) {

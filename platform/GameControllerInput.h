@@ -19,8 +19,8 @@ namespace engine {
 // trigger uses (pointer 0), the left ones place (pointer 1), Y opens the block picker (key E),
 // Start pauses (key Escape) and Back frees the cursor (key Tab).
 //
-// Controllers are opened when SDL reports them added (the game-controller subsystem must be
-// initialised for that) and closed when removed.
+// Controllers are opened when SDL reports them added and closed when removed; SDL reports them
+// only once EnableDevices() has started its game-controller subsystem.
 class GameControllerInput : public InputSource {
   public:
     // Stick travel that reads as zero, against the drift of worn sticks.
@@ -36,6 +36,10 @@ class GameControllerInput : public InputSource {
     ~GameControllerInput() override;
     GameControllerInput(const GameControllerInput&) = delete;
     GameControllerInput& operator=(const GameControllerInput&) = delete;
+
+    // Starts SDL's game-controller subsystem (the windowed app calls it once); controllers already
+    // plugged in are then reported as added. False, with SDL's error logged, when it cannot start.
+    static bool EnableDevices();
 
     bool HandleEvent(const SDL_Event& event);
     void Poll(long frame, InputFrame& into) override;
