@@ -62,6 +62,13 @@ TEST(BlockSetFile, TheGamesFileLoadsWithEveryKindAndTheRequiredBlocks) {
     EXPECT_FALSE(set->GetBlock("Stone")->IsAlpha());
     EXPECT_EQ(set->GetBlock("Lamp")->GetLight(), 15);
     EXPECT_GT(set->GetBlock("Glowshroom")->GetLight(), 0);
+    // The drawing queue follows the material's shader name: opaque, alpha-tested, blended.
+    auto shaderOf = [&](const char* name) {
+        return set->GetBlock(name)->GetAtlas()->GetMaterial()->shader;
+    };
+    EXPECT_EQ(shaderOf("Stone"), "Chunk");
+    EXPECT_EQ(shaderOf("Leaves"), "ChunkCutout");
+    EXPECT_EQ(shaderOf("Water"), "ChunkTransparent");
 
     // Every block points at a listed atlas whose material shows a picture of the atlas's grid.
     for (const auto& block : set->GetBlocks()) {
