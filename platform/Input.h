@@ -18,6 +18,13 @@ class Input {
 
     void AddSource(std::shared_ptr<InputSource> source);
     void ClearSources() { sources_.clear(); }
+    // The first source of type T, or none; lets the GUI find the on-screen controls to draw.
+    template <class T>
+    std::shared_ptr<T> FindSource() const {
+        for (const auto& s : sources_)
+            if (auto t = std::dynamic_pointer_cast<T>(s)) return t;
+        return nullptr;
+    }
     // Polls every source for frame `frame`; called by the engine at the start of a frame.
     void BeginFrame(long frame);
 
