@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Rect.h"
 #include "world/Atlas.h"
 #include "world/Vector3i.h"
 
@@ -18,15 +19,9 @@ enum class CubeFace : int32_t { Front = 0 /* +z */, Back = 1 /* -z */, Right = 2
 // The world axis that a placed block's front texture faces.
 enum class BlockDirection : uint8_t { Z_PLUS = 0, X_PLUS = 1, Z_MINUS = 2, X_MINUS = 3 };
 
-// A rectangle (x, y, width, height); face rectangles are in normalised texture coordinates of the
-// atlas image, so one tile of a w x h atlas measures 1/w by 1/h.
-struct Rect {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
-    friend constexpr bool operator==(const Rect&, const Rect&) = default;
-};
+// A rectangle (x, y, width, height): the engine's screen and texture rectangle. Face rectangles are
+// in normalised texture coordinates of the atlas image, so one tile of a w x h atlas measures 1/w by 1/h.
+using Rect = engine::Rect;
 
 // The kind of a block type, fixed by its class; lets hot paths test the kind without a cast.
 enum class BlockKind : uint8_t { Cube, Cross, Cactus, Fluid };
