@@ -7,6 +7,7 @@
 #include "meshing/ChunkRenderer.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "world/BlockSet.h"
@@ -60,6 +61,15 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     generator->loading = loading->handle();
     generator->inv = inv->handle();
     generator->touchControls = touch->handle();
+
+    // The card shows the generator's count of finished columns; the generator hides it.
+    auto* card = loading->AddComponent<engine::LoadingScreen>();
+    card->total = WorldGenerator::LOADING_COLUMNS;
+    card->hideWhenDone = false;
+    card->progress = [g = generator->handle<WorldGenerator>()] {
+        const WorldGenerator* w = g.get();
+        return w ? w->time_loading : 0;
+    };
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

@@ -5,6 +5,7 @@
 #include "generation/WorldGenerator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
@@ -36,6 +37,8 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     EXPECT_EQ(camera->transform().parent(), &player->transform());
     engine::GameObject* loading = scene.Find("Loading");
     ASSERT_NE(loading, nullptr);
+    const auto* card = loading->GetComponent<engine::LoadingScreen>();
+    ASSERT_NE(card, nullptr);
 
     engine::GameObject* world = scene.Find("Map");
     ASSERT_NE(world, nullptr);
@@ -51,7 +54,12 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     EXPECT_EQ(player->transform().position().x, 0.0f);
     EXPECT_GT(player->transform().position().y, 100.0f);
 
-    for (int i = 0; i < 3000 && !GameScene::LoadingEndFrame(scene); ++i) engine.Step(1 / 60.f);
+    for (int i = 0; i < 3000 && !GameScene::LoadingEndFrame(scene); ++i) {
+        engine.Step(1 / 60.f);
+        if (generator->time_loading == 20) {
+            EXPECT_FLOAT_EQ(card->fraction(), 20.0f / 45);
+        }
+    }
     ASSERT_TRUE(GameScene::LoadingEndFrame(scene));
     EXPECT_TRUE(WorldGenerator::load_end);
     EXPECT_FALSE(loading->activeSelf());
