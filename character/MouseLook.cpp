@@ -8,8 +8,8 @@
 
 void MouseLook::Start() {
     const glm::vec3 e = transform().eulerAngles();
-    // Euler angles read back in [0, 360); a camera tilted slightly down reads 350 and would be
-    // clamped to the lower pitch limit, so the pitch is taken as a signed angle.
+    // Euler angles read back in [0, 360): a camera tilted slightly upwards reads 350, which the
+    // pitch limits would turn into looking straight down, so the pitch is taken as a signed angle.
     angles = glm::vec2(e.x > 180.0f ? e.x - 360.0f : e.x, e.y);
 }
 
