@@ -62,7 +62,7 @@ const Block* InventoryGUI::DrawInventory(const BlockSet& blockSet, glm::vec2& sc
 bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
     const engine::Rect cell = engine::GUILayout::GetAspectRect(1.0f);
     if (selected) engine::GUI::Box(cell);
-    const ::Rect preview{cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
-                         cell.width - kCellInset, cell.height - kCellInset};
+    const engine::Rect preview(cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
+                               cell.width - kCellInset, cell.height - kCellInset);
     return block != nullptr && block->DrawPreview(preview);
 }

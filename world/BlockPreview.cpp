@@ -6,13 +6,8 @@
 #include "world/Block.h"
 
 bool Block::DrawPreview(const Rect& rect) const {
-    const engine::Rect screen(rect.x, rect.y, rect.width, rect.height);
-    if (atlas && atlas->material && atlas->material->mainTexture) {
-        const Rect face = GetPreviewFace();
-        engine::GUI::DrawTextureWithTexCoords(
-            screen, atlas->material->mainTexture,
-            engine::Rect(face.x, face.y, face.width, face.height));
-    }
+    if (atlas && atlas->material && atlas->material->mainTexture)
+        engine::GUI::DrawTextureWithTexCoords(rect, atlas->material->mainTexture, GetPreviewFace());
     const engine::GUIEvent event = engine::GUIEvent::current();
-    return event.type == engine::GUIEvent::Type::MouseDown && screen.Contains(event.mousePosition);
+    return event.type == engine::GUIEvent::Type::MouseDown && rect.Contains(event.mousePosition);
 }

@@ -118,9 +118,7 @@ TEST(BlockGUI, PickerListsTheBlockSetInRowsOfEight) {
     for (size_t i = 0; i < images.size(); ++i) {
         const Block& block = *w.blocks[i];
         EXPECT_EQ(images[i].rect.y, i < 8 ? *rows.begin() : *rows.rbegin()) << i;
-        EXPECT_EQ(images[i].uv,
-                  engine::Rect(block.GetPreviewFace().x, block.GetPreviewFace().y,
-                               block.GetPreviewFace().width, block.GetPreviewFace().height));
+        EXPECT_EQ(images[i].uv, block.GetPreviewFace());
         EXPECT_EQ(images[i].texture, block.atlas->material->mainTexture.get());
         EXPECT_FLOAT_EQ(images[i].rect.width, images[0].rect.width);
         EXPECT_FLOAT_EQ(images[i].rect.height, images[i].rect.width);  // square cells

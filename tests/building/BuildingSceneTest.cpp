@@ -73,9 +73,7 @@ TEST(BuildingScene, RemoveAndPlaceBackThroughThePicker) {
     ASSERT_TRUE(picker->show);
     glm::vec2 glassAt(-1);
     for (const auto& c : w.Images())
-        if (c.uv == engine::Rect(w.glass->GetPreviewFace().x, w.glass->GetPreviewFace().y,
-                                 w.glass->GetPreviewFace().width, w.glass->GetPreviewFace().height))
-            glassAt = c.rect.center();
+        if (c.uv == w.glass->GetPreviewFace()) glassAt = c.rect.center();
     ASSERT_GE(glassAt.x, 0);
     w.Click(0, glassAt);
     EXPECT_EQ(w.builder->GetSelectedBlock(), w.glass);

@@ -54,7 +54,7 @@ class BuildingWorld {
         engine.LoadSceneNow(sceneName);
     }
 
-    const Block* AddCube(const std::string& name, int atlas, ::Rect face) {
+    const Block* AddCube(const std::string& name, int atlas, engine::Rect face) {
         auto cube = std::make_shared<Cube>(name);
         cube->atlas = atlases[atlas];
         cube->forward = cube->back = cube->right = cube->left = cube->up = cube->down = face;

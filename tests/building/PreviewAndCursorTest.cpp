@@ -39,7 +39,7 @@ TEST(BlockPreview, DrawsThePreviewTileAndReportsPressesInside) {
     struct Case {
         Block* block;
         std::shared_ptr<Atlas> atlas;
-        ::Rect tile;
+        engine::Rect tile;
     };
     const Case cases[] = {{&cube, textured, cube.forward},
                           {&cross, textured, cross.face},
@@ -64,7 +64,7 @@ TEST(BlockPreview, DrawsThePreviewTileAndReportsPressesInside) {
         if (c.atlas && c.atlas->material->mainTexture) {
             ASSERT_EQ(images.size(), 1u);
             EXPECT_EQ(images[0].rect, engine::Rect(100, 100, 50, 50));
-            EXPECT_EQ(images[0].uv, engine::Rect(c.tile.x, c.tile.y, c.tile.width, c.tile.height));
+            EXPECT_EQ(images[0].uv, c.tile);
             EXPECT_EQ(images[0].texture, c.atlas->material->mainTexture.get());
         } else {
             EXPECT_TRUE(images.empty());
