@@ -61,7 +61,7 @@ class BuildUtils {
     static BlockData GetBlock(const Map& map, const Vector3i& pos) {
         size_t slot = 0;
         if (ChunkNeighbourhood::current.Covers(map, pos, slot))
-            return ChunkNeighbourhood::current.GetBlock(slot);
+            return ChunkNeighbourhood::current.GetBlock(pos);
         return GetMapBlock(map, pos);
     }
 

@@ -40,7 +40,7 @@ void CactusBuilder::BuildFace(CubeFace face, const Cactus& cactus, const glm::ve
 
 void CactusBuilder::BuildFaceLight(CubeFace face, const Map& map, const Vector3i& pos,
                                    MeshBuilder& mesh) {
-    CubeBuilder::BuildFaceLight(vertices, face, map, pos, mesh);
+    CubeBuilder::BuildFaceLight(corners, face, map, pos, mesh);
 }
 
 glm::vec4 CactusBuilder::GetVertexColor(const Map& map, const Vector3i& pos,

@@ -29,6 +29,7 @@ class CactusBuilder {
         {{{-0.5f, -0.5f, -0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, -0.5f}}},
     }};
     static constexpr CubeBuilder::FaceTable normals = CubeBuilder::normals;
+    static constexpr CubeBuilder::CornerTable corners = CubeBuilder::CornersOf(vertices);
 
     static void Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                       MeshBuilder& mesh, bool onlyLight);

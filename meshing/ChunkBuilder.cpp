@@ -14,13 +14,16 @@ std::shared_ptr<engine::Mesh> ChunkBuilder::BuildChunk(std::shared_ptr<engine::M
 void ChunkBuilder::BuildChunkLighting(engine::Mesh* mesh, const Chunk& chunk) {
     Build(chunk, true);
     if (!mesh || static_cast<int>(meshData.colors.size()) != mesh->vertexCount()) return;
-    mesh->SetColors(meshData.colors);
+    // The builder's list is refilled by the next build anyway, so the mesh takes it over instead
+    // of copying; the list gets the mesh's old colours, its capacity kept.
+    mesh->SwapColors(meshData.colors);
 }
 
 void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
     const Map& map = chunk.GetMap();
     meshData.Clear();
-    ChunkNeighbourhood::current.Fill(map, chunk.GetPosition());
+    ChunkNeighbourhood& cells = ChunkNeighbourhood::current;
+    cells.Fill(map, chunk.GetPosition());
     const Vector3i origin = Chunk::ToWorldPosition(chunk.GetPosition(), Vector3i::zero);
     for (int z = 0; z < Chunk::SIZE_Z; ++z) {
         for (int y = 0; y < Chunk::SIZE_Y; ++y) {
@@ -29,10 +32,13 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
                 const Block* block = chunk.GetBlock(x, y, z).block;
                 // A block whose atlas is missing from the block set has no sub-mesh to go into.
                 if (!block || block->GetAtlasID() < 0) continue;
+                // Most cells of a chunk are cubes buried among opaque cubes, which show no face
+                // in either mode; passing them by here saves the call into their builder.
+                if (block->GetKind() == BlockKind::Cube && cells.IsBuried(x, y, z)) continue;
                 const Vector3i local(x, y, z);
                 block->Build(local, origin + local, map, meshData, onlyLight);
             }
         }
     }
-    ChunkNeighbourhood::current.Release();
+    cells.Release();
 }

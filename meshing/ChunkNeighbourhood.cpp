@@ -1,5 +1,7 @@
 #include "meshing/ChunkNeighbourhood.h"
 
+#include <algorithm>
+
 #include "world/Map.h"
 
 ChunkNeighbourhood ChunkNeighbourhood::current;
@@ -18,8 +20,9 @@ constexpr int Slot(int offset, int local) {
     return offset * Chunk::SIZE_X + local + 1;
 }
 
-uint8_t AtLeastOne(uint8_t stored) {
-    return stored > 1 ? stored : 1;
+// A light level as the maps read it (a stored 0 reads 1), as a colour channel.
+float Level(uint8_t stored) {
+    return ChunkNeighbourhood::LEVELS[stored > 1 ? stored : 1];
 }
 
 }  // namespace
@@ -38,6 +41,7 @@ void ChunkNeighbourhood::Fill(const Map& map, const Vector3i& chunkPos) {
             for (int ox = -1; ox <= 1; ++ox) {
                 const Vector3i c = chunkPos + Vector3i(ox, oy, oz);
                 const Chunk* chunk = map.GetChunk(c);
+                chunks_[static_cast<size_t>((ox + 1) + 3 * ((oy + 1) + 3 * (oz + 1)))] = chunk;
                 const Chunk3D<uint8_t>* light = lightmap.lights.GetChunk(c);
                 const Chunk3D<uint8_t>* scattered = sun.lights.GetChunk(c);
                 const Chunk2D<int16_t>* rays = sun.rays.GetChunk(c.x, c.z);
@@ -49,25 +53,49 @@ void ChunkNeighbourhood::Fill(const Map& map, const Vector3i& chunkPos) {
                             Slot(ox, x0) +
                             SIZE * (Slot(oy, ly) + SIZE * static_cast<size_t>(Slot(oz, lz)));
                         const size_t src = static_cast<size_t>(x0 | (ly << 4) | (lz << 8));
-                        for (int i = 0; i < n; ++i) {
-                            const BlockData cell = chunk ? chunk->blocks[src + i] : BlockData();
-                            blocks_[row + i] = cell;
-                            const bool opaque = !cell.IsAlpha();
-                            flags_[row + i] = static_cast<uint8_t>(
-                                (opaque ? OPAQUE : 0) |
-                                (opaque && cell.block->GetKind() == BlockKind::Cube ? OPAQUE_CUBE
-                                                                                    : 0));
-                        }
-                        for (int i = 0; i < n; ++i)
-                            lights_[row + i] = light ? AtLeastOne(light->chunk[src + i]) : 1;
-                        const int32_t y = Vector3i::Wrap(int64_t{baseY} + ly);
-                        for (int i = 0; i < n; ++i) {
-                            if (rays && rays->chunk[static_cast<size_t>((x0 + i) | (lz << 4))] <= y)
-                                sunLights_[row + i] = SunLightMap::MAX_LIGHT;
-                            else
-                                sunLights_[row + i] =
-                                    scattered ? AtLeastOne(scattered->chunk[src + i]) : 1;
-                        }
+                        FillRow(chunk, light, scattered, rays, src, row, n,
+                                Vector3i::Wrap(int64_t{baseY} + ly), x0, lz);
                     }
             }
+}
+
+void ChunkNeighbourhood::FillRow(const Chunk* chunk, const Chunk3D<uint8_t>* light,
+                                 const Chunk3D<uint8_t>* scattered, const Chunk2D<int16_t>* rays,
+                                 size_t src, size_t row, int n, int32_t y, int x0, int lz) {
+    // Each store's absence is tested once per row, so the loops below stay branch-light.
+    if (chunk) {
+        // Runs of one block type are the rule: work its facts out once a run.
+        const Block* last = nullptr;
+        uint8_t lastFlags = 0;
+        for (int i = 0; i < n; ++i) {
+            const BlockData& cell = chunk->blocks[src + i];
+            if (cell.block != last || i == 0) {
+                last = cell.block;
+                const bool opaque = !cell.IsAlpha();
+                lastFlags = static_cast<uint8_t>(
+                    (opaque ? OPAQUE : 0) |
+                    (opaque && cell.block->GetKind() == BlockKind::Cube ? OPAQUE_CUBE : 0));
+            }
+            flags_[row + i] = lastFlags;
+        }
+    } else {
+        std::fill_n(&flags_[row], n, uint8_t{0});
+    }
+
+    const float dark = Level(1);
+    if (light)
+        for (int i = 0; i < n; ++i) lights_[row + i] = Level(light->chunk[src + i]);
+    else
+        std::fill_n(&lights_[row], n, dark);
+
+    if (scattered)
+        for (int i = 0; i < n; ++i) sunLights_[row + i] = Level(scattered->chunk[src + i]);
+    else
+        std::fill_n(&sunLights_[row], n, dark);
+    if (rays) {
+        const float full = Level(SunLightMap::MAX_LIGHT);
+        const size_t column = static_cast<size_t>(x0 | (lz << 4));
+        for (int i = 0; i < n; ++i)
+            if (rays->chunk[column + i] <= y) sunLights_[row + i] = full;
+    }
 }

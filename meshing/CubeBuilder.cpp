@@ -10,60 +10,43 @@ constexpr int Index(CubeFace face) {
     return static_cast<int>(face);
 }
 
-// The four cells whose light a vertex averages, as offsets from the cell: A across the face,
-// B and C beside A along the vertex's two edges, D diagonal to A at the vertex's corner.
-struct CornerCells {
-    Vector3i a, b, c, d;
-};
-
-CornerCells CornerCellsOf(const glm::vec3& vertex, CubeFace face) {
-    const int32_t sx = vertex.x < 0 ? -1 : 1;
-    const int32_t sy = vertex.y < 0 ? -1 : 1;
-    const int32_t sz = vertex.z < 0 ? -1 : 1;
-    switch (face) {
-        case CubeFace::Top:
-        case CubeFace::Bottom:
-            return {{0, sy, 0}, {sx, sy, 0}, {0, sy, sz}, {sx, sy, sz}};
-        case CubeFace::Right:
-        case CubeFace::Left:
-            return {{sx, 0, 0}, {sx, sy, 0}, {sx, 0, sz}, {sx, sy, sz}};
-        default:
-            return {{0, 0, sz}, {sx, 0, sz}, {0, sy, sz}, {sx, sy, sz}};
+// Slot distances of the six face neighbours, in face order.
+constexpr std::array<ptrdiff_t, 6> NEIGHBOUR_SLOTS = [] {
+    std::array<ptrdiff_t, 6> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Vector3i& d = CubeBuilder::directions[i];
+        out[i] = ChunkNeighbourhood::Offset(d.x, d.y, d.z);
     }
-}
-
-size_t SlotOf(size_t slot, const Vector3i& offset) {
-    return slot + ChunkNeighbourhood::Offset(offset.x, offset.y, offset.z);
-}
+    return out;
+}();
 
 // The smoothed colour from the chunk walk's snapshot; `slot` is the cube's own cell. The block
 // light goes to r, g and b alike, so one sum serves all three: the same single-precision sums,
 // in the order A, B, C, D, as the four-channel form below.
-glm::vec4 SnapshotVertexColor(const ChunkNeighbourhood& cells, size_t slot, const CornerCells& k) {
-    const size_t a = SlotOf(slot, k.a), b = SlotOf(slot, k.b), c = SlotOf(slot, k.c);
-    const auto& level = ChunkNeighbourhood::LEVELS;
-    float light = level[cells.GetLight(a)] + level[cells.GetLight(b)] + level[cells.GetLight(c)];
-    float sun =
-        level[cells.GetSunLight(a)] + level[cells.GetSunLight(b)] + level[cells.GetSunLight(c)];
+glm::vec4 SnapshotVertexColor(const ChunkNeighbourhood& cells, size_t slot,
+                              const CubeBuilder::Corner& k) {
+    const size_t a = slot + k.slots[0], b = slot + k.slots[1], c = slot + k.slots[2];
+    float light = cells.GetLight(a) + cells.GetLight(b) + cells.GetLight(c);
+    float sun = cells.GetSunLight(a) + cells.GetSunLight(b) + cells.GetSunLight(c);
     // When both edge cells are opaque the corner cell is hidden from the vertex.
     if (cells.IsOpaque(b) && cells.IsOpaque(c)) {
         light /= 3.0f;
         sun /= 3.0f;
     } else {
-        const size_t d = SlotOf(slot, k.d);
-        light = (light + level[cells.GetLight(d)]) / 4.0f;
-        sun = (sun + level[cells.GetSunLight(d)]) / 4.0f;
+        const size_t d = slot + k.slots[3];
+        light = (light + cells.GetLight(d)) / 4.0f;
+        sun = (sun + cells.GetSunLight(d)) / 4.0f;
     }
     return {light, light, light, sun};
 }
 
-glm::vec4 MapVertexColor(const Map& map, const Vector3i& pos, const CornerCells& k) {
-    const Vector3i b = pos + k.b, c = pos + k.c;
-    const glm::vec4 sum = BuildUtils::GetBlockColor(map, pos + k.a) +
+glm::vec4 MapVertexColor(const Map& map, const Vector3i& pos, const CubeBuilder::Corner& k) {
+    const Vector3i b = pos + k.cells[1], c = pos + k.cells[2];
+    const glm::vec4 sum = BuildUtils::GetBlockColor(map, pos + k.cells[0]) +
                           BuildUtils::GetBlockColor(map, b) + BuildUtils::GetBlockColor(map, c);
     if (!BuildUtils::GetBlock(map, b).IsAlpha() && !BuildUtils::GetBlock(map, c).IsAlpha())
         return sum / 3.0f;
-    return (sum + BuildUtils::GetBlockColor(map, pos + k.d)) / 4.0f;
+    return (sum + BuildUtils::GetBlockColor(map, pos + k.cells[3])) / 4.0f;
 }
 
 }  // namespace
@@ -74,16 +57,21 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
     const ChunkNeighbourhood& cells = ChunkNeighbourhood::current;
     size_t slot = 0;
     const bool walk = cells.CoversAround(map, worldPos, slot);
-    const BlockData cell = walk ? cells.GetBlock(slot) : BuildUtils::GetBlock(map, worldPos);
+    const BlockData cell = walk ? cells.GetBlock(worldPos) : BuildUtils::GetBlock(map, worldPos);
     if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cube) return;
     const auto& cube = static_cast<const Cube&>(*cell.block);
     const glm::vec3 local(localPos);
+    if (walk) {
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (cells.IsOpaqueCube(slot + NEIGHBOUR_SLOTS[i])) continue;
+            if (!onlyLight) BuildFace(faces[i], cube, cell.direction, local, mesh);
+            for (const Corner& corner : corners[Index(faces[i])])
+                mesh.colors.push_back(SnapshotVertexColor(cells, slot, corner));
+        }
+        return;
+    }
     for (size_t i = 0; i < faces.size(); ++i) {
-        const Vector3i& d = directions[i];
-        const bool visible =
-            walk ? !cells.IsOpaqueCube(slot + ChunkNeighbourhood::Offset(d.x, d.y, d.z))
-                 : IsFaceVisible(map, worldPos + d);
-        if (!visible) continue;
+        if (!IsFaceVisible(map, worldPos + directions[i])) continue;
         if (!onlyLight) BuildFace(faces[i], cube, cell.direction, local, mesh);
         BuildFaceLight(faces[i], map, worldPos, mesh);
     }
@@ -114,27 +102,30 @@ void CubeBuilder::AppendQuad(const FaceTable& table, const FaceTable& normalTabl
 
 void CubeBuilder::BuildFaceLight(CubeFace face, const Map& map, const Vector3i& pos,
                                  MeshBuilder& mesh) {
-    BuildFaceLight(vertices, face, map, pos, mesh);
+    BuildFaceLight(corners, face, map, pos, mesh);
 }
 
-void CubeBuilder::BuildFaceLight(const FaceTable& table, CubeFace face, const Map& map,
+void CubeBuilder::BuildFaceLight(const CornerTable& table, CubeFace face, const Map& map,
                                  const Vector3i& pos, MeshBuilder& mesh) {
     const ChunkNeighbourhood& cells = ChunkNeighbourhood::current;
     size_t slot = 0;
     if (cells.CoversAround(map, pos, slot)) {
-        for (const glm::vec3& vertex : table[Index(face)])
-            mesh.colors.push_back(SnapshotVertexColor(cells, slot, CornerCellsOf(vertex, face)));
+        for (const Corner& corner : table[Index(face)])
+            mesh.colors.push_back(SnapshotVertexColor(cells, slot, corner));
         return;
     }
-    for (const glm::vec3& vertex : table[Index(face)])
-        mesh.colors.push_back(MapVertexColor(map, pos, CornerCellsOf(vertex, face)));
+    for (const Corner& corner : table[Index(face)])
+        mesh.colors.push_back(MapVertexColor(map, pos, corner));
 }
 
 glm::vec4 CubeBuilder::GetVertexColor(const Map& map, const Vector3i& pos, const glm::vec3& vertex,
                                       CubeFace face) {
-    const CornerCells k = CornerCellsOf(vertex, face);
+    // The corner of a lone vertex: the one table entry of its face whose signs it shares.
+    FaceTable table{};
+    table[Index(face)].fill(vertex);
+    const Corner corner = CornersOf(table)[Index(face)][0];
     const ChunkNeighbourhood& cells = ChunkNeighbourhood::current;
     size_t slot = 0;
-    if (cells.CoversAround(map, pos, slot)) return SnapshotVertexColor(cells, slot, k);
-    return MapVertexColor(map, pos, k);
+    if (cells.CoversAround(map, pos, slot)) return SnapshotVertexColor(cells, slot, corner);
+    return MapVertexColor(map, pos, corner);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include <glm/glm.hpp>
 
+#include "meshing/ChunkNeighbourhood.h"
 #include "meshing/MeshBuilder.h"
 #include "world/Block.h"
 #include "world/Vector3i.h"
@@ -45,6 +47,17 @@ class CubeBuilder {
         {{{0, -1, 0}, {0, -1, 0}, {0, -1, 0}, {0, -1, 0}}},
     }};
 
+    // The four cells whose light one vertex averages (A, B, C, D of GetVertexColor), as offsets
+    // from the cell and as slot distances in the chunk walk's snapshot.
+    struct Corner {
+        std::array<Vector3i, 4> cells;
+        std::array<ptrdiff_t, 4> slots;
+    };
+    using CornerTable = std::array<std::array<Corner, 4>, 6>;
+    // Worked out once from a vertex table, per face and vertex.
+    static constexpr CornerTable CornersOf(const FaceTable& table);
+    static const CornerTable corners;
+
     static void Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                       MeshBuilder& mesh, bool onlyLight);
     // Drawn towards empty cells, see-through cubes and every other kind of block.
@@ -56,8 +69,8 @@ class CubeBuilder {
     static glm::vec4 GetVertexColor(const Map& map, const Vector3i& pos, const glm::vec3& vertex,
                                     CubeFace face);
 
-    // The colour procedure over any vertex table whose corners have the cube's coordinate signs.
-    static void BuildFaceLight(const FaceTable& table, CubeFace face, const Map& map,
+    // The colour procedure over the corners of any vertex table (see CornersOf).
+    static void BuildFaceLight(const CornerTable& table, CubeFace face, const Map& map,
                                const Vector3i& pos, MeshBuilder& mesh);
     // A face's geometry from vertex and normal tables: the quad's triangles in sub-mesh
     // `atlasId`, the corners moved to `localPos`, the normals and the rectangle's corners.
@@ -65,3 +78,37 @@ class CubeBuilder {
                            int atlasId, const Rect& rect, const glm::vec3& localPos,
                            MeshBuilder& mesh);
 };
+
+constexpr CubeBuilder::CornerTable CubeBuilder::CornersOf(const FaceTable& table) {
+    CornerTable out{};
+    for (int f = 0; f < 6; ++f)
+        for (int v = 0; v < 4; ++v) {
+            const glm::vec3& vertex = table[f][v];
+            // Each sign is -1 below 0 and +1 otherwise (0 included).
+            const int32_t sx = vertex.x < 0 ? -1 : 1;
+            const int32_t sy = vertex.y < 0 ? -1 : 1;
+            const int32_t sz = vertex.z < 0 ? -1 : 1;
+            std::array<Vector3i, 4>& c = out[f][v].cells;
+            switch (static_cast<CubeFace>(f)) {
+                case CubeFace::Top:
+                case CubeFace::Bottom:
+                    c = {Vector3i(0, sy, 0), Vector3i(sx, sy, 0), Vector3i(0, sy, sz),
+                         Vector3i(sx, sy, sz)};
+                    break;
+                case CubeFace::Right:
+                case CubeFace::Left:
+                    c = {Vector3i(sx, 0, 0), Vector3i(sx, sy, 0), Vector3i(sx, 0, sz),
+                         Vector3i(sx, sy, sz)};
+                    break;
+                default:
+                    c = {Vector3i(0, 0, sz), Vector3i(sx, 0, sz), Vector3i(0, sy, sz),
+                         Vector3i(sx, sy, sz)};
+                    break;
+            }
+            for (int k = 0; k < 4; ++k)
+                out[f][v].slots[k] = ChunkNeighbourhood::Offset(c[k].x, c[k].y, c[k].z);
+        }
+    return out;
+}
+
+inline constexpr CubeBuilder::CornerTable CubeBuilder::corners = CornersOf(CubeBuilder::vertices);

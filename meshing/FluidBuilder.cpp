@@ -30,7 +30,7 @@ void FluidBuilder::BuildFace(CubeFace face, const Fluid& fluid, const glm::vec3&
 
 void FluidBuilder::BuildFaceLight(CubeFace face, const Map& map, const Vector3i& pos,
                                   MeshBuilder& mesh) {
-    CubeBuilder::BuildFaceLight(vertices, face, map, pos, mesh);
+    CubeBuilder::BuildFaceLight(corners, face, map, pos, mesh);
 }
 
 glm::vec4 FluidBuilder::GetVertexColor(const Map& map, const Vector3i& pos, const glm::vec3& vertex,

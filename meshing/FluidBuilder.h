@@ -13,6 +13,7 @@ class FluidBuilder {
   public:
     static constexpr CubeBuilder::FaceTable vertices = CubeBuilder::vertices;
     static constexpr CubeBuilder::FaceTable normals = CubeBuilder::normals;
+    static constexpr CubeBuilder::CornerTable corners = CubeBuilder::CornersOf(vertices);
 
     static void Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                       MeshBuilder& mesh, bool onlyLight);

@@ -62,6 +62,13 @@ bool Mesh::SetColors(std::span<const glm::vec4> colors) {
     return true;
 }
 
+bool Mesh::SwapColors(std::vector<glm::vec4>& colors) {
+    if (!FitsVertexCount(std::span<const glm::vec4>(colors), vertices_.size())) return false;
+    colors_.swap(colors);
+    ++colorVersion_;
+    return true;
+}
+
 void Mesh::SetSubMeshCount(int count) {
     triangles_.resize(static_cast<size_t>(std::max(count, 0)));
     GeometryChanged();

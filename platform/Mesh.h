@@ -32,6 +32,9 @@ class Mesh {
     bool SetUVs(std::span<const glm::vec2> uv);
     // Only the colour array changes; the geometry version stays.
     bool SetColors(std::span<const glm::vec4> colors);
+    // SetColors without a copy: the mesh takes the contents of `colors` and hands back its old
+    // colours in it. Refused, leaving both alone, under the same rule as SetColors.
+    bool SwapColors(std::vector<glm::vec4>& colors);
 
     // Grows with empty lists or drops lists from the end.
     void SetSubMeshCount(int count);

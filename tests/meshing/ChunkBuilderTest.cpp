@@ -52,12 +52,18 @@ TEST(ChunkBuilder, WalkGivesWhatEachBlockBuildsOnItsOwn) {
     MeshingWorld world;
     const Vector3i chunkPos(-1, 1, -2);
     const Vector3i base = Chunk::ToWorldPosition(chunkPos, Vector3i::zero);
-    for (int i = 0; i < 18 * 18 * 18; i += 7) {
+    // Mostly stone, so cubes get buried, with every other kind mixed in at random.
+    const Block* kinds[] = {world.stone,  world.stone, world.stone, world.stone,
+                            world.stone,  world.dirt,  world.glass, world.water,
+                            world.cactus, world.plant, nullptr,     world.marker};
+    uint32_t random = 12345;
+    for (int i = 0; i < 18 * 18 * 18; ++i) {
+        random = random * 1103515245u + 12345u;
+        const uint32_t r = random >> 8;
         const Vector3i p = base + Vector3i(i % 18 - 1, (i / 18) % 18 - 1, i / 324 - 1);
-        const Block* kinds[] = {world.stone, world.glass, world.water, world.cactus,
-                                world.plant, world.dirt,  nullptr,     world.marker};
-        world.Put(kinds[(i / 7) % 8], p, static_cast<BlockDirection>((i / 5) % 4));
-        world.Light(p, 1 + i % 15, i % 3 ? 1 + i % 14 : 0);
+        world.Put(kinds[r % 12], p, static_cast<BlockDirection>((r / 12) % 4));
+        world.Light(p, static_cast<uint8_t>(1 + (r / 48) % 15),
+                    static_cast<uint8_t>((r / 720) % 16));
     }
     for (int x = -1; x < 17; x += 2)
         for (int z = -1; z < 17; z += 3)
@@ -75,7 +81,7 @@ TEST(ChunkBuilder, WalkGivesWhatEachBlockBuildsOnItsOwn) {
             for (int x = 0; x < 16; ++x)
                 if (const Block* b = chunk.GetBlock(x, y, z).block)
                     b->Build({x, y, z}, base + Vector3i(x, y, z), *world.map, alone, false);
-    ASSERT_GT(alone.vertices.size(), 1000u);
+    ASSERT_GT(alone.vertices.size(), 4000u);
     EXPECT_EQ(walked.vertices, alone.vertices);
     EXPECT_EQ(walked.normals, alone.normals);
     EXPECT_EQ(walked.uv, alone.uv);

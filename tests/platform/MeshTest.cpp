@@ -81,10 +81,21 @@ TEST(Mesh, ColoursAloneLeaveTheGeometryVersion) {
     EXPECT_FALSE(mesh.SetColors(std::vector<glm::vec4>(1)));
     EXPECT_EQ(mesh.colorVersion(), afterColors);
 
+    // Swapping in colours is the same change without a copy; the caller gets the old ones.
+    std::vector<glm::vec4> swapped(4, glm::vec4(0.25f));
+    EXPECT_TRUE(mesh.SwapColors(swapped));
+    EXPECT_EQ(mesh.colors(), std::vector<glm::vec4>(4, glm::vec4(0.25f)));
+    EXPECT_EQ(swapped, std::vector<glm::vec4>(4, glm::vec4(0.5f)));
+    EXPECT_EQ(mesh.geometryVersion(), geometry);
+    std::vector<glm::vec4> wrong(3);
+    EXPECT_FALSE(mesh.SwapColors(wrong));
+    EXPECT_EQ(wrong.size(), 3u);
+    const auto afterSwap = mesh.colorVersion();
+
     // Any geometry change also means the colours go up again.
     mesh.SetNormals(std::vector<glm::vec3>(4, {0, 1, 0}));
     EXPECT_GT(mesh.geometryVersion(), geometry);
-    EXPECT_GT(mesh.colorVersion(), afterColors);
+    EXPECT_GT(mesh.colorVersion(), afterSwap);
 }
 
 TEST(Mesh, IdsAreDistinct) {
