@@ -33,7 +33,7 @@ engine::GameObject* FindCamera(engine::GameObject& player) {
 
 void Builder::Start() {
     engine::Scene& scene = gameObject().scene();
-    if (!pc) HandsEmpty();
+    FindHands();
     if (engine::GameObject* cam = FindCamera(gameObject())) cameraTrans = cam->handle();
     if (auto* c = gameObject().GetComponent<CharacterCollider>())
         characterCollider = c->handle<CharacterCollider>();
@@ -79,11 +79,14 @@ BlockDirection Builder::GetDirection(const glm::vec3& dir) {
     return dir.x >= 0 ? BlockDirection::X_PLUS : BlockDirection::X_MINUS;
 }
 
+void Builder::FindHands() {
+    if (engine::GameObject* hand = gameObject().scene().FindWithTag("Hand"))
+        if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
+}
+
 bool Builder::HandsEmpty() {
-    if (!pc) {
-        if (engine::GameObject* hand = gameObject().scene().FindWithTag("Hand"))
-            if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
-    }
+    // Hands made after the builder started are found on first use.
+    if (!pc) FindHands();
     // Without hands in the scene there is nothing to hold.
     return !pc || pc->name_weapon == "no";
 }

@@ -56,6 +56,7 @@ class Builder : public engine::Component {
     engine::Handle<PlayerCOntr> pc;
 
   private:
+    void FindHands();
     bool HandsEmpty();
     // While the pause screen or the block picker is up, pointer presses belong to their windows.
     bool PointerOverWindow() const;
