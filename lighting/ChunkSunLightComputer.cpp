@@ -32,18 +32,7 @@ void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, int cx, int 
 }
 
 void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, std::vector<Vector3i>& cells) {
-    SunLightMap& sun = map.GetSunLightmap();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Vector3i p = cells[i];  // a copy: appending below may move the list
-        if (p.y < 0) continue;
-        const int light = sun.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
-        if (light < 2) continue;
-        if (!columnMap.IsBuilt(p.x >> 4, p.z >> 4)) continue;  // lit, but passes nothing on
-        for (const Vector3i& d : Vector3i::directions) {
-            const Vector3i n = p + d;
-            const BlockData nb = map.GetBlock(n);
-            if (nb.IsAlpha() && sun.SetMaxLight(static_cast<uint8_t>(light), n)) cells.push_back(n);
-            if (!nb.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
-    }
+    // A lit cell of a column the generator has not taken yet keeps its light but passes nothing on.
+    LightComputerUtils::Flood(map, map.GetSunLightmap(), cells,
+                              [&columnMap](const Vector3i& p) { return columnMap.IsBuilt(p.x >> 4, p.z >> 4); });
 }

@@ -25,18 +25,7 @@ void LightComputer::Scatter(Map& map, std::vector<Vector3i>& cells) {
         const int e = map.GetBlock(p).GetLight();
         if (e >= 2) lightmap.SetMaxLight(static_cast<uint8_t>(e), p);
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Vector3i p = cells[i];  // a copy: appending below may move the list
-        if (p.y < 0) continue;
-        const int light = lightmap.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
-        if (light < 2) continue;
-        for (const Vector3i& d : Vector3i::directions) {
-            const Vector3i n = p + d;
-            const BlockData nb = map.GetBlock(n);
-            if (nb.IsAlpha() && lightmap.SetMaxLight(static_cast<uint8_t>(light), n)) cells.push_back(n);
-            if (!nb.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
-    }
+    LightComputerUtils::Flood(map, lightmap, cells, LightComputerUtils::Everywhere{});
 }
 
 void LightComputer::RemoveLight(Map& map, const Vector3i& pos) {

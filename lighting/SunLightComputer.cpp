@@ -36,19 +36,7 @@ void SunLightComputer::RecomputeLightAtPosition(Map& map, const Vector3i& pos) {
 }
 
 void SunLightComputer::Scatter(Map& map, std::vector<Vector3i>& cells) {
-    SunLightMap& sun = map.GetSunLightmap();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const Vector3i p = cells[i];  // a copy: appending below may move the list
-        if (p.y < 0) continue;
-        const int light = sun.GetLight(p) - LightComputerUtils::GetLightStep(map.GetBlock(p));
-        if (light < 2) continue;
-        for (const Vector3i& d : Vector3i::directions) {
-            const Vector3i n = p + d;
-            const BlockData nb = map.GetBlock(n);
-            if (nb.IsAlpha() && sun.SetMaxLight(static_cast<uint8_t>(light), n)) cells.push_back(n);
-            if (!nb.IsEmpty()) LightComputerUtils::SetLightDirty(map, n);
-        }
-    }
+    LightComputerUtils::Flood(map, map.GetSunLightmap(), cells, LightComputerUtils::Everywhere{});
 }
 
 void SunLightComputer::RemoveLight(Map& map, const Vector3i& pos) {
