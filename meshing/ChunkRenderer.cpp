@@ -50,6 +50,9 @@ void ChunkRenderer::Build() {
     if (!filter || !chunk) return;
     filter->sharedMesh = ChunkBuilder::BuildChunk(std::move(filter->sharedMesh), *chunk);
     if (!filter->sharedMesh) {
+        // The object lives until the end of the frame; letting go of the chunk now means a request
+        // later in this frame makes a new renderer instead of landing on this one and being lost.
+        if (chunk->chunkRenderer == this) chunk->chunkRenderer.reset();
         gameObject().scene().Destroy(&gameObject());
         return;
     }

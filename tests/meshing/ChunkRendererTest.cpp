@@ -127,6 +127,30 @@ TEST(ChunkRenderer, LastBlockRemovedTakesTheObjectAwayAndANewBlockBringsItBack) 
     EXPECT_NE(MeshOf(again), nullptr);
 }
 
+TEST(ChunkRenderer, RequestAfterGivingUpInTheSameFrameIsNotLost) {
+    MeshingWorld world;
+    const Vector3i pos(4, 4, 4);
+    world.map->SetBlockAndRecompute(BlockData(world.stone), pos);
+    world.engine.Step(1 / 60.f);
+    ChunkRenderer* first = RendererOf(world, {0, 0, 0});
+    ASSERT_NE(MeshOf(first), nullptr);
+
+    // The chunk empties and its renderer gives up; before the frame ends a block comes back.
+    world.map->SetBlock(BlockData(), pos);
+    first->Build();
+    EXPECT_TRUE(first->gameObject().destroyPending());
+    world.map->SetBlockAndRecompute(BlockData(world.dirt), pos);
+    ChunkRenderer* second = RendererOf(world, {0, 0, 0});
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->dirty);
+
+    world.engine.Step(1 / 60.f);
+    EXPECT_EQ(RendererOf(world, {0, 0, 0}), second);
+    EXPECT_NE(MeshOf(second), nullptr);
+    EXPECT_EQ(second->gameObject().name, "(0 0 0)");
+}
+
 TEST(ChunkRenderer, EditAtAChunkBorderRebuildsTheChunksItTouches) {
     MeshingWorld world;
     // Chunks around (1, 0, 1); (0, 0, 2) is diagonal to the edited cell and stays as it is.
