@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "character/PlayerMovement.h"
+#include "character/TouchControlsOverlay.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
 #include "platform/Camera.h"
@@ -30,6 +32,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     });
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
+    engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
     return true;
 }
 
@@ -49,10 +52,12 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     camera->tag = "MainCamera";
     camera->transform().localPosition = glm::vec3(0.0f, 1.6f, 0.0f);  // eye height
     camera->AddComponent<engine::Camera>();
+    AddPlayerMovement(*player, *camera);
 
     engine::GameObject* loading = scene.Create("Loading");
     engine::GameObject* inv = scene.Create("Inv");
     engine::GameObject* touch = scene.Create("TouchControls");
+    touch->AddComponent<TouchControlsOverlay>();
     inv->SetActive(false);
     touch->SetActive(false);
 
