@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "building/BuildingScene.h"
 #include "character/PlayerMovement.h"
 #include "character/TouchControlsOverlay.h"
 #include "generation/WorldGenerator.h"
@@ -53,6 +54,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     camera->transform().localPosition = glm::vec3(0.0f, 1.6f, 0.0f);  // eye height
     camera->AddComponent<engine::Camera>();
     AddPlayerMovement(*player, *camera);
+    AddBuildingToScene(scene, *player, *camera);
 
     engine::GameObject* loading = scene.Create("Loading");
     engine::GameObject* inv = scene.Create("Inv");
