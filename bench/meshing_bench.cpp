@@ -1,4 +1,4 @@
-// Chunk meshing on a small fixed terrain: 3 x 3 chunk columns of flat ground whose surface is at
+// Chunk meshing on a small fixed terrain: 5 x 5 chunk columns of flat ground whose surface is at
 // y = 9, with a cave under it, a pond, a few trees (wood trunks, see-through leaves), a plant and
 // a cactus, all in the centre chunk, and sunlight computed for the whole area.
 #include <benchmark/benchmark.h>
@@ -20,6 +20,8 @@ namespace {
 
 class Terrain {
   public:
+    static constexpr int RADIUS = 2;  // chunk columns -2..2 on both axes
+
     Terrain() : engine(engine::Engine::Options{.seed = 7, .settingsPath = "/nonexistent/s"}) {
         ChunkRenderer::Install();
         for (int i = 0; i < 2; ++i) {
@@ -54,22 +56,27 @@ class Terrain {
         object->AddComponent<BlockSet>(atlases, blocks);
         map = object->AddComponent<Map>();
         Generate();
-        for (int cz = -1; cz <= 1; ++cz)
-            for (int cx = -1; cx <= 1; ++cx) columns.SetBuilt(cx, cz);
-        for (int cz = -1; cz <= 1; ++cz)
-            for (int cx = -1; cx <= 1; ++cx) ChunkSunLightComputer::ComputeRays(*map, cx, cz);
-        for (int cz = -1; cz <= 1; ++cz)
-            for (int cx = -1; cx <= 1; ++cx) ChunkSunLightComputer::Scatter(*map, columns, cx, cz);
+        for (int cz = -RADIUS; cz <= RADIUS; ++cz)
+            for (int cx = -RADIUS; cx <= RADIUS; ++cx) columns.SetBuilt(cx, cz);
+        for (int cz = -RADIUS; cz <= RADIUS; ++cz)
+            for (int cx = -RADIUS; cx <= RADIUS; ++cx)
+                ChunkSunLightComputer::ComputeRays(*map, cx, cz);
+        for (int cz = -RADIUS; cz <= RADIUS; ++cz)
+            for (int cx = -RADIUS; cx <= RADIUS; ++cx)
+                ChunkSunLightComputer::Scatter(*map, columns, cx, cz);
     }
 
     // Gives every chunk its renderer and mesh, as after loading.
     void ShowAll() {
-        for (int cz = -1; cz <= 1; ++cz)
-            for (int cx = -1; cx <= 1; ++cx) map->SetDirty({cx, 0, cz});
+        for (int cz = -RADIUS; cz <= RADIUS; ++cz)
+            for (int cx = -RADIUS; cx <= RADIUS; ++cx) map->SetDirty({cx, 0, cz});
         engine.Step(1 / 60.f);
     }
 
-    const Chunk& Centre() const { return *map->GetChunk({0, 0, 0}); }
+    // 0: the centre chunk with every feature; 1: a plain ground chunk with ground all round.
+    const Chunk& Fixture(int which) const {
+        return *map->GetChunk(which ? Vector3i(1, 0, 1) : Vector3i(0, 0, 0));
+    }
 
     engine::Engine engine;
     std::vector<std::shared_ptr<Atlas>> atlases;
@@ -91,8 +98,8 @@ class Terrain {
     }
 
     void Generate() {
-        for (int z = -16; z < 32; ++z)
-            for (int x = -16; x < 32; ++x)
+        for (int z = -16 * RADIUS; z < 16 * (RADIUS + 1); ++z)
+            for (int x = -16 * RADIUS; x < 16 * (RADIUS + 1); ++x)
                 for (int y = 0; y <= 9; ++y)
                     map->SetBlock(y == 9 ? grass : (y >= 6 ? dirt : stone), x, y, z);
         // A cave winding under the centre chunk, open to the surface at one end.
@@ -137,25 +144,27 @@ void ReportMesh(benchmark::State& state, const engine::Mesh& mesh) {
 
 void BM_BuildChunk(benchmark::State& state) {
     Terrain& t = SharedTerrain();
-    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, t.Centre());
+    const Chunk& chunk = t.Fixture(static_cast<int>(state.range(0)));
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, chunk);
     for (auto _ : state) {
-        mesh = ChunkBuilder::BuildChunk(std::move(mesh), t.Centre());
+        mesh = ChunkBuilder::BuildChunk(std::move(mesh), chunk);
         benchmark::DoNotOptimize(mesh.get());
     }
     ReportMesh(state, *mesh);
 }
-BENCHMARK(BM_BuildChunk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildChunk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildChunkLighting(benchmark::State& state) {
     Terrain& t = SharedTerrain();
-    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, t.Centre());
+    const Chunk& chunk = t.Fixture(static_cast<int>(state.range(0)));
+    std::shared_ptr<engine::Mesh> mesh = ChunkBuilder::BuildChunk(nullptr, chunk);
     for (auto _ : state) {
-        ChunkBuilder::BuildChunkLighting(mesh.get(), t.Centre());
+        ChunkBuilder::BuildChunkLighting(mesh.get(), chunk);
         benchmark::DoNotOptimize(mesh->colors().data());
     }
     ReportMesh(state, *mesh);
 }
-BENCHMARK(BM_BuildChunkLighting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildChunkLighting)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Removing one surface block: the edit with its light repair, then the frame in which the touched
 // chunks rebuild. Putting the block back (and its frame) is not timed.

@@ -95,7 +95,8 @@ void ChunkNeighbourhood::FillRow(const Chunk* chunk, const Chunk3D<uint8_t>* lig
     if (rays) {
         const float full = Level(SunLightMap::MAX_LIGHT);
         const size_t column = static_cast<size_t>(x0 | (lz << 4));
+        // A select rather than a branch: where the ray starts varies from column to column.
         for (int i = 0; i < n; ++i)
-            if (rays->chunk[column + i] <= y) sunLights_[row + i] = full;
+            sunLights_[row + i] = rays->chunk[column + i] <= y ? full : sunLights_[row + i];
     }
 }
