@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -7,10 +9,12 @@
 
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
+#include "app/InputWiring.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
+#include "platform/WindowedApp.h"
 
 namespace {
 
@@ -75,10 +79,47 @@ int main(int argc, char** argv) {
 
     engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
     engine.LoadScene(first);
-    engine::HeadlessRunner runner(engine);
-    const long frames = runner.Run(cl->frames ? *cl->frames : -1, [] { return g_stop != 0; });
 
-    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, runner.stats(), frames)) {
+    engine::FrameStats windowStats;
+    const engine::FrameStats* stats = &windowStats;
+    engine::HeadlessRunner runner(engine);
+    long frames = 0;
+    if (!cl->screenshotFile.empty()) {
+        // Off-screen: no display is needed, the last frame goes to the file.
+        const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
+        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height, static_cast<int>(n), error)) {
+            std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
+            return 1;
+        }
+        frames = engine.frameCount();
+    } else if (cl->headless) {
+        frames = runner.Run(cl->frames ? *cl->frames : -1, [] { return g_stop != 0; });
+        stats = &runner.stats();
+    } else {
+        engine::WindowOptions wo;
+        wo.width = cl->width;
+        wo.height = cl->height;
+        wo.mute = cl->mute;
+        auto app = engine::WindowedApp::Create(engine, wo, error);
+        if (!app) {
+            std::fprintf(stderr, "blockisle: cannot open a window: %s (try --headless)\n", error.c_str());
+            return 1;
+        }
+        ConnectWindowInput(engine, app->window());
+        auto last = std::chrono::steady_clock::now();
+        const long limit = cl->frames ? *cl->frames : -1;
+        while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {
+            const auto now = std::chrono::steady_clock::now();
+            const float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            const double before = engine::FrameStats::ThreadCpuMs();
+            if (!app->Frame(frames == 0 ? 1.0f / 60.0f : dt)) break;
+            windowStats.Add(engine::FrameStats::ThreadCpuMs() - before);
+            ++frames;
+        }
+    }
+
+    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames)) {
         std::fprintf(stderr, "blockisle: cannot write report '%s'\n", cl->reportFile.c_str());
         return 1;
     }

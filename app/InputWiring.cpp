@@ -1,0 +1,26 @@
+#include "app/InputWiring.h"
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/GameControllerInput.h"
+#include "platform/KeyboardMouseInput.h"
+#include "platform/TouchControls.h"
+#include "platform/Window.h"
+
+void ConnectWindowInput(engine::Engine& engine, engine::Window& window) {
+    auto keyboardMouse = std::make_shared<engine::KeyboardMouseInput>(&engine.input());
+    auto touch = std::make_shared<engine::TouchControls>();
+    touch->facade = &engine.input();
+    auto pad = std::make_shared<engine::GameControllerInput>();
+    engine.input().AddSource(keyboardMouse);
+    engine.input().AddSource(touch);
+    engine.input().AddSource(pad);
+    engine::GameControllerInput::EnableDevices();
+    window.AddEventListener([keyboardMouse, touch, pad](const SDL_Event& e) {
+        // A finger (or a click that drives the touch controls) belongs to them alone.
+        if (touch->HandleEvent(e)) return;
+        keyboardMouse->HandleEvent(e);
+        pad->HandleEvent(e);
+    });
+}
