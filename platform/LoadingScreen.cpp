@@ -14,13 +14,13 @@ float LoadingScreen::fraction() const {
 }
 
 void LoadingScreen::OnEnable() {
-    Screen::uncappedFrameRate = true;
+    Screen::uncappedFrameRate = Screen::worldHidden = true;
 }
 void LoadingScreen::OnDisable() {
-    Screen::uncappedFrameRate = false;
+    Screen::uncappedFrameRate = Screen::worldHidden = false;
 }
 void LoadingScreen::OnDestroy() {
-    Screen::uncappedFrameRate = false;
+    Screen::uncappedFrameRate = Screen::worldHidden = false;
 }
 
 void LoadingScreen::Update() {

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A full-screen loading card: the game's name and a bar of how much is done. While it shows,
-// frames are not held back by the display so the work behind it runs at full speed.
+// frames are not held back by the display and the world behind it is not drawn, so the work
+// behind it runs at full speed.
 class LoadingScreen : public Component {
   public:
     std::string title = "Blockisle";

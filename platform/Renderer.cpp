@@ -222,8 +222,12 @@ void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {
         surface_.Set("uModel", it.model);
         glBindVertexArray(it.mesh->vao);
         const auto& sub = it.mesh->subMeshes[it.subMesh];
+        const auto before = std::chrono::steady_clock::now();
         glDrawElements(GL_TRIANGLES, sub.indexCount, it.mesh->indexType,
                        reinterpret_cast<void*>(sub.byteOffset));
+        stats_.drawCallMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+                .count();
         ++stats_.drawCalls;
     }
 }

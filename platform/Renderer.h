@@ -36,6 +36,9 @@ class Renderer {
         long trianglesDrawn = 0;
         int drawCalls = 0;
         double submitMilliseconds = 0;  // CPU time of one Render call
+        // The part of it spent inside the draw calls: on a software driver (llvmpipe) vertex
+        // work runs there, on a GPU it is small.
+        double drawCallMilliseconds = 0;
         size_t gpuMeshBytes = 0;
         long geometryUploads = 0;
         long colorUploads = 0;

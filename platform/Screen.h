@@ -19,6 +19,8 @@ class Screen {
     // While set, the window draws as fast as it can instead of waiting for the display (the
     // loading screen sets it so the world builds at full speed).
     static inline bool uncappedFrameRate = false;
+    // While set, an opaque full-screen card hides the world, so the world is not drawn.
+    static inline bool worldHidden = false;
 
   private:
     static inline int width_ = 1280;

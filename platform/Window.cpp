@@ -85,6 +85,8 @@ bool Window::PollEvents() {
 }
 
 void Window::SwapBuffers() {
+    // An off-screen surface ignores the swap; the flush keeps the driver from piling up frames.
+    glFlush();
     SDL_GL_SwapWindow(window_);
 }
 

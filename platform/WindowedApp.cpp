@@ -42,6 +42,12 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     });
     AudioDevice::Open(options.mute || options.offscreen);
     engine.drawHook = [a = app.get()] {
+        if (Screen::worldHidden) {
+            glViewport(0, 0, a->window_->drawableWidth(), a->window_->drawableHeight());
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        }
         a->renderer_.Render(a->engine_.scene(), a->window_->drawableWidth(),
                             a->window_->drawableHeight());
     };
