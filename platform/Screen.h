@@ -2,8 +2,10 @@
 
 namespace engine {
 
-// The size of the drawing surface in pixels, as the GUI and cameras see it. The windowed backend
-// updates it on every resize; headless runs keep the size they were given (1280 x 720 unless set).
+// The size of the screen as the GUI and pointer events see it: window points, which are pixels
+// except on high-density displays (where the scene is drawn at dpiScale times as many). The
+// windowed backend updates it on every resize; headless runs keep the size they were given
+// (1280 x 720 unless set).
 class Screen {
   public:
     static int width() { return width_; }

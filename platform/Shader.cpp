@@ -37,7 +37,7 @@ Shader::~Shader() {
 
 bool Shader::Build(std::string_view name, std::string_view vertexBody,
                    std::string_view fragmentBody, std::string& error) {
-    const std::string header = Header(false);
+    const std::string header = Header(!epoxy_is_desktop_gl());
     std::string log;
     GLuint vs = Compile(GL_VERTEX_SHADER, header + std::string(vertexBody), log);
     if (!vs) {

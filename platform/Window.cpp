@@ -14,8 +14,9 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        options.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -36,7 +37,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    if (epoxy_gl_version() < 33) {
+    if (epoxy_gl_version() < (options.es ? 30 : 33)) {
         error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version());
         return nullptr;
     }
@@ -62,8 +63,9 @@ void Window::UpdateSize() {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
     drawableWidth_ = w;
     drawableHeight_ = h;
-    // The GUI works in drawable pixels, so it stays sharp on high-density displays.
-    Screen::SetSize(w, h);
+    // The GUI works in window points, the unit of pointer events; the scene is drawn at the
+    // full drawable resolution of a high-density display.
+    Screen::SetSize(ww > 0 ? ww : w, wh > 0 ? wh : h);
     Screen::SetDpiScale(ww > 0 ? float(w) / float(ww) : 1.0f);
 }
 

@@ -21,6 +21,8 @@ class Window {
         bool fullScreen = false;
         bool hidden = false;
         std::string title = "Blockisle";
+        // An OpenGL ES 3.0 context instead (what a phone or web build gets).
+        bool es = false;
     };
 
     // None when no window or no GL 3.3 context can be had; `error` says why.

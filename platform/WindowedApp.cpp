@@ -69,7 +69,7 @@ WindowedApp::~WindowedApp() {
 void WindowedApp::DrawGUI() {
     imgui_->NewFrame();
     engine_.CallOnGUI();
-    imgui_->Paint(GUI::drawList(), renderer_.textures(), Screen::dpiScale());
+    imgui_->Paint(GUI::drawList(), renderer_.textures(), 1.0f);
     overlay_.Draw(renderer_);
     imgui_->Render();
 }
