@@ -31,6 +31,13 @@ namespace {
 constexpr int kDiscColumns = 113;
 using Clock = std::chrono::steady_clock;
 
+void SavePicture(engine::WindowedApp& app, const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / "blockisle-render";
+    std::filesystem::create_directories(dir);
+    std::string e;
+    app.SaveScreenshot((dir / (name + ".png")).string(), e);
+}
+
 struct World {
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::WindowedApp> app;
@@ -89,13 +96,17 @@ World& Get() {
         auto last = Clock::now();
         float dt = 1 / 60.0f;
         while (!GameScene::LoadingEndFrame(e.scene()) && e.frameCount() < 20000) {
-            world.app->Frame(dt);
+            const bool picture = e.frameCount() == 200;
+            world.app->Frame(dt, !picture);
+            if (picture) SavePicture(*world.app, "loading");
             const auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
         world.loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.loadFrames = e.frameCount();
+        world.app->Frame(1 / 60.0f, false);
+        SavePicture(*world.app, "loading-end");
         while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000)
             world.app->Frame(1 / 60.0f);
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
@@ -124,10 +135,7 @@ void Shoot(World& w, float hour, const std::string& name) {
     w.clock->_fCurrentTimeOfDay = hour / 24.0f;
     w.app->Frame(1 / 60.0f);
     w.app->Frame(1 / 60.0f, false);
-    const auto dir = std::filesystem::temp_directory_path() / "blockisle-render";
-    std::filesystem::create_directories(dir);
-    std::string e;
-    w.app->SaveScreenshot((dir / (name + ".png")).string(), e);
+    SavePicture(*w.app, name);
 }
 
 void BM_LoadingWindowed(benchmark::State& state) {

@@ -97,4 +97,111 @@ TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
     EXPECT_EQ(app->renderer().stats().renderersDrawn, 0);
 }
 
+TEST(Renderer, ColourChangesGoUpAloneAndShowAtOnce) {
+    Engine engine{
+        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    engine::WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.offscreen = true;
+    options.mute = true;
+    std::string error;
+    auto app = engine::WindowedApp::Create(engine, options, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::fog = false;
+
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    glm::vec4 colors[6];
+    for (auto& c : colors) c = {1, 0, 0, 1};
+    auto mesh = ColouredCube(colors, normals);
+    auto* cube = engine.scene().Create("cube");
+    cube->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    cube->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Unlit")};
+    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    camera->transform().localPosition = {0, 0, -3};
+
+    auto centre = [&] {
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(centre(), glm::ivec3(255, 0, 0));
+    const auto before = app->renderer().stats();
+    mesh->SetColors(std::vector<glm::vec4>(size_t(mesh->vertexCount()), glm::vec4(0, 0, 1, 1)));
+    EXPECT_EQ(centre(), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(app->renderer().stats().geometryUploads, before.geometryUploads);
+    EXPECT_EQ(app->renderer().stats().colorUploads, before.colorUploads + 1);
+    // New geometry sends everything again.
+    mesh->SetVertices(std::vector<glm::vec3>(mesh->vertices()));
+    centre();
+    EXPECT_EQ(app->renderer().stats().geometryUploads, before.geometryUploads + 1);
+}
+
+// A square facing the camera (which looks along +z from the origin) at depth z.
+std::shared_ptr<engine::Mesh> Square(float z, float half) {
+    auto m = std::make_shared<engine::Mesh>();
+    m->SetVertices(std::vector<glm::vec3>{
+        {-half, half, z}, {half, half, z}, {half, -half, z}, {-half, -half, z}});
+    m->SetUVs(std::vector<glm::vec2>{{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    m->SetSubMeshCount(1);
+    m->SetTriangles(std::vector<int32_t>{0, 1, 2, 0, 2, 3}, 0);
+    return m;
+}
+
+TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {
+    Engine engine{
+        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    engine::WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.offscreen = true;
+    options.mute = true;
+    std::string error;
+    auto app = engine::WindowedApp::Create(engine, options, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::fog = false;
+    auto add = [&](std::shared_ptr<engine::Mesh> mesh, const char* shader, glm::vec4 color,
+                   std::shared_ptr<engine::Texture> tex = nullptr) {
+        auto* o = engine.scene().Create(shader);
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
+        auto m = std::make_shared<engine::Material>(shader);
+        m->color = color;
+        m->mainTexture = std::move(tex);
+        o->AddComponent<engine::MeshRenderer>()->materials = {m};
+    };
+    // A leaf-like texture: its left half is see-through.
+    auto leaf = std::make_shared<engine::Texture>(2, 1);
+    leaf->SetPixel(0, 0, 255, 255, 255, 0);
+    leaf->SetPixel(1, 0, 255, 255, 255, 255);
+    leaf->Apply();
+    // Made front to back, so a renderer that kept scene order would get it wrong.
+    add(Square(2, 0.5f), "UnlitTransparent", {0, 0, 1, 0.5f});
+    add(Square(3, 1.0f), "UnlitCutout", {0, 1, 0, 1}, leaf);
+    add(Square(4, 2.0f), "Unlit", {1, 0, 0, 1});
+    engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    app->Frame(1 / 60.0f, false);
+    int w = 0, h = 0;
+    const auto px = app->ReadPixels(w, h);
+    auto at = [&](int x, int y) {
+        const uint8_t* p = &px[(size_t(y) * w + x) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    // Centre left: red seen through the leaf's hole and the blue glass; centre right: the leaf.
+    const glm::ivec3 left = at(w / 2 - 4, h / 2), right = at(w / 2 + 4, h / 2);
+    EXPECT_NEAR(left.r, 128, 3);
+    EXPECT_NEAR(left.b, 128, 3);
+    EXPECT_EQ(left.g, 0);
+    EXPECT_NEAR(right.g, 128, 3);
+    EXPECT_NEAR(right.b, 128, 3);
+    EXPECT_EQ(right.r, 0);
+    // Outside the glass the leaf stands alone.
+    EXPECT_EQ(at(w / 2 + 16, h / 2), glm::ivec3(0, 255, 0));
+}
+
 }  // namespace
