@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,12 @@ void SavePicture(engine::WindowedApp& app, const std::string& name) {
     std::filesystem::create_directories(dir);
     std::string e;
     app.SaveScreenshot((dir / (name + ".png")).string(), e);
+}
+
+// BLOCKISLE_BENCH_SEED picks another world; 1 by default.
+uint64_t Seed() {
+    const char* s = std::getenv("BLOCKISLE_BENCH_SEED");
+    return s && *s ? std::strtoull(s, nullptr, 10) : 1;
 }
 
 struct World {
@@ -81,7 +88,7 @@ World& Get() {
         World world;
         const auto start = Clock::now();
         world.engine = std::make_unique<engine::Engine>(engine::Engine::Options{
-            .seed = 1, .settingsPath = "/tmp/blockisle-render-bench.settings"});
+            .seed = Seed(), .settingsPath = "/tmp/blockisle-render-bench.settings"});
         engine::Engine& e = *world.engine;
         if (!RegisterGameScenes(e, world.error)) return world;
         engine::WindowOptions o;
@@ -199,6 +206,9 @@ void BM_DayNightPictures(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        w.app->overlay().visible = true;
+        Shoot(w, 12.0f, "island-noon-overlay");
+        w.app->overlay().visible = false;
         Shoot(w, 12.0f, "island-noon");
         Shoot(w, 17.6f, "island-sunset");
         Shoot(w, 0.5f, "island-night");
