@@ -74,8 +74,11 @@ void Callback(void*, Uint8* stream, int len) {
 
 bool AudioDevice::Open(bool mute) {
     Mixer& m = M();
+    if (mute) {
+        Close();
+        return false;
+    }
     if (m.device) return true;
-    if (mute) return false;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("audio: no sound (") + SDL_GetError() + ")");
         return false;

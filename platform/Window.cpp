@@ -93,7 +93,7 @@ void Window::SwapBuffers() {
 }
 
 void Window::SetVsync(bool on) {
-    if (on == vsync_ && SDL_GL_GetSwapInterval() == (on ? 1 : 0)) return;
+    if (vsyncSet_ && on == vsync_) return;
     // Adaptive vsync first, where the driver has it; plain vsync otherwise.
     if (on) {
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -101,6 +101,7 @@ void Window::SetVsync(bool on) {
         SDL_GL_SetSwapInterval(0);
     }
     vsync_ = on;
+    vsyncSet_ = true;
 }
 
 void Window::SetFullScreen(bool on) {

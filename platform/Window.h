@@ -62,6 +62,7 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = true;
+    bool vsyncSet_ = false;  // the swap interval has been set at least once
     bool fullScreen_ = false;
     int drawableWidth_ = 0, drawableHeight_ = 0;
     std::string glVersion_;

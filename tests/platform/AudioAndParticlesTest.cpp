@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "platform/AudioClip.h"
@@ -36,6 +38,26 @@ TEST(AudioSource, PlaysThroughToTheEndWithoutADevice) {
     EXPECT_TRUE(looping->isPlaying());
     looping->SetEnabled(false);
     EXPECT_FALSE(looping->isPlaying());
+}
+
+// With SDL's dummy driver a device opens and its mixing thread plays voices to their end.
+TEST(AudioSource, MixerPlaysVoicesOnTheAudioThread) {
+    if (!engine::AudioDevice::Open(/*mute=*/false))
+        GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    auto* source = engine.scene().Create("thunder")->AddComponent<engine::AudioSource>();
+    std::vector<float> stereo(2 * 2205);  // a tenth of a second
+    for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = (i % 2) ? -0.5f : 0.5f;
+    source->clip = engine::AudioClip::FromSamples("thunder", stereo, 2, 22050);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 200 && source->isPlaying(); ++i) {
+        engine.Step(1 / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(source->isPlaying());
+    engine::AudioDevice::Close();
+    EXPECT_FALSE(engine::AudioDevice::isOpen());
 }
 
 TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
