@@ -13,6 +13,7 @@
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
+#include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
@@ -62,6 +63,8 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     touch->AddComponent<TouchControlsOverlay>();
     inv->SetActive(false);
     touch->SetActive(false);
+
+    DayNightRig::Create(scene);
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();
