@@ -203,8 +203,11 @@ void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {
     surface_.Use();
     surface_.Set("uAlphaCutoff", queue == Queue::Cutout ? 0.5f : -1.0f);
     if (queue != Queue::Transparent)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const Item& a, const Item& b) { return a.material < b.material; });
+        // By material to save state changes, then near to far so hidden surfaces fail the depth
+        // test before they are shaded.
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.material != b.material ? a.material < b.material : a.distance < b.distance;
+        });
     glActiveTexture(GL_TEXTURE0);
     const Material* current = nullptr;
     for (const Item& it : items) {
