@@ -97,7 +97,9 @@ World& Get() {
         world.app = engine::WindowedApp::Create(e, o, world.error);
         if (!world.app) return world;
         e.LoadScene("Game");
-        world.clock = DayNightRig::Create(e.scene());
+        // The scene brings its own clock; a bare world gets one here.
+        world.clock = e.scene().FindObjectOfType<ToD_Base>();
+        if (!world.clock) world.clock = DayNightRig::Create(e.scene());
         world.clock->_iStartHour = 12;
         world.clock->_fTimeMultiplier = 0;
         auto last = Clock::now();
