@@ -25,16 +25,16 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 namespace {
 
 std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(path.c_str(), &format, &buf, &len)) {
         error = path + ": " + SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels,
+                          format.freq) < 0) {
         SDL_FreeWAV(buf);
         error = path + ": unsupported sample format";
         return nullptr;
@@ -52,7 +52,7 @@ std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) 
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     return AudioClip::FromSamples(std::filesystem::path(path).stem().string(), std::move(samples),
-                                  spec.channels, spec.freq);
+                                  format.channels, format.freq);
 }
 
 std::shared_ptr<AudioClip> LoadOgg(const std::string& path, std::string& error) {

@@ -35,10 +35,6 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
         std::make_unique<ImGuiLayer>(app->window_->sdlWindow(), app->window_->glContext());
     app->listener_ = app->window_->AddEventListener([a = app.get()](const SDL_Event& e) {
         a->imgui_->ProcessEvent(e);
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            if (e.key.keysym.sym == SDLK_F3) a->overlay_.visible = !a->overlay_.visible;
-            if (e.key.keysym.sym == SDLK_F2) a->screenshotRequested_ = true;
-        }
     });
     AudioDevice::Open(options.mute || options.offscreen);
     engine.drawHook = [a = app.get()] {
@@ -90,6 +86,9 @@ bool WindowedApp::Frame(float dt, bool present) {
     overlay_.NoteFrame(dt);
     engine_.Step(dt);
     ApplyCursor();
+    // The window's own keys come through the input layer, so scripted runs can press them too.
+    if (engine_.input().GetKeyDown(Key::F3)) overlay_.visible = !overlay_.visible;
+    if (engine_.input().GetKeyDown(Key::F2)) screenshotRequested_ = true;
     if (screenshotRequested_) {
         screenshotRequested_ = false;
         std::string error;

@@ -9,6 +9,7 @@
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
 #include "platform/Camera.h"
+#include "platform/DebugOverlay.h"
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
@@ -35,6 +36,13 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
+    // Lines of the F3 overlay; they read whatever scene is loaded.
+    engine::DebugOverlay::SetLine("chunks", [e] {
+        return std::to_string(GameScene::Chunks(e->scene())) + " (" +
+               std::to_string(GameScene::ChunkRenderers(e->scene())) + " with meshes)";
+    });
+    engine::DebugOverlay::SetLine(
+        "columns built", [e] { return std::to_string(GameScene::ColumnsBuilt(e->scene())); });
     return true;
 }
 
