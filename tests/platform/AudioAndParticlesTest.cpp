@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -62,7 +63,8 @@ TEST(AudioSource, MixerPlaysVoicesOnTheAudioThread) {
 
 TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
     // 8 frames of 16-bit stereo at 22050 Hz.
-    const auto path = std::filesystem::temp_directory_path() / "blockisle-test.wav";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("blockisle-test-" + std::to_string(::getpid()) + ".wav");
     {
         std::ofstream out(path, std::ios::binary);
         auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

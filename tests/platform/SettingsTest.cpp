@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -16,8 +18,7 @@ class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("blockisle-settings-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("blockisle-settings-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         path = (dir / "nested" / "settings.txt").string();

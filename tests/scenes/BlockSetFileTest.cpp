@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/Engine.h"
 #include "platform/Material.h"
@@ -175,7 +176,8 @@ TEST(BlockSetFile, ProblemsGiveOneMessageNamingFileEntryAndProblem) {
 
 TEST(BlockSetFile, APictureFileReplacesADrawnTile) {
     // A 16 x 16 picture written by the painter's own PNG writer, then used as a tile.
-    const auto dir = std::filesystem::temp_directory_path() / "blockisle_tiles";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("blockisle_tiles-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     engine::Texture red(16, 16);
     for (int y = 0; y < 16; ++y)
