@@ -115,8 +115,13 @@ glm::vec2 TouchControls::stickValue() const {
 void TouchControls::FingerDown(SDL_FingerID id, glm::vec2 pixel, uint32_t /*timestamp*/) {
     visible_ = true;
     keyboardMouseSince_.reset();
-    const auto c = ControlAt(pixel);
+    auto c = ControlAt(pixel);
+    // A menu or window is up: the game's controls give way to the GUI, except the two buttons
+    // that open and close menus.
+    if (facade && facade->cursorVisible && (!c || (*c != Control::Picker && *c != Control::Pause)))
+        c = Control::GuiPointer;
     if (!c) return;
+    if (*c == Control::GuiPointer) guiPointer_ = pixel;
     // One finger steers the stick; a second one landing near it is ignored.
     if (*c == Control::MoveStick)
         for (const auto& [other, f] : fingers_)
@@ -131,6 +136,7 @@ void TouchControls::FingerMove(SDL_FingerID id, glm::vec2 pixel) {
     auto it = fingers_.find(id);
     if (it == fingers_.end()) return;
     if (it->second.control == Control::LookArea) look_ += pixel - it->second.position;
+    if (it->second.control == Control::GuiPointer) guiPointer_ = pixel;
     it->second.position = pixel;
 }
 
@@ -218,6 +224,12 @@ void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     if (Held(Control::Jump)) into.buttonsHeld.insert("Jump");
     if (Held(Control::Use)) into.pointerHeld[0] = true;
     if (Held(Control::Place)) into.pointerHeld[1] = true;
+    if (guiPointer_) {
+        if (Held(Control::GuiPointer)) into.pointerHeld[0] = true;
+        into.pointerX = guiPointer_->x;
+        into.pointerY = guiPointer_->y;
+        into.pointerValid = true;
+    }
     into.keysPressed.insert(keys_.begin(), keys_.end());
     keys_.clear();
     tapped_.clear();

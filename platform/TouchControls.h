@@ -26,7 +26,9 @@ namespace engine {
 // immediate-mode GUI; Widgets(), lookArea() and alpha() tell any other painter what to draw.
 class TouchControls : public InputSource {
   public:
-    enum class Control { MoveStick, Jump, Use, Place, Picker, Pause, LookArea };
+    // GuiPointer is no on-screen control: while a menu or window frees the cursor, a finger that
+    // lands anywhere but the picker and pause buttons presses the GUI there, as pointer 0.
+    enum class Control { MoveStick, Jump, Use, Place, Picker, Pause, LookArea, GuiPointer };
     struct Widget {
         Control control;
         glm::vec2 centre;  // pixels, origin top left
@@ -77,7 +79,8 @@ class TouchControls : public InputSource {
     // Takes the size from the engine's screen before every event and poll.
     bool followScreen = false;
     // When set, the look area turns the view only while this facade's cursor is locked, so drags
-    // over an open menu do not pile up a turn for when it closes.
+    // over an open menu do not pile up a turn for when it closes; and while its cursor is visible
+    // fingers press the GUI (see GuiPointer).
     const Input* facade = nullptr;
     float lookSpeed = kDefaultLookSpeed;
 
@@ -104,6 +107,7 @@ class TouchControls : public InputSource {
     glm::vec2 look_{0.0f};
     bool visible_ = false;
     std::optional<uint32_t> keyboardMouseSince_;  // first keyboard or mouse use after a touch
+    std::optional<glm::vec2> guiPointer_;         // where the last GUI finger is or was lifted
 };
 
 }  // namespace engine

@@ -211,5 +211,33 @@ TEST_F(TouchFixture, DrawsItsButtonsOnlyWhileShown) {
     EXPECT_EQ(GUI::color, glm::vec4(1.0f));  // the tint is put back
 }
 
+TEST_F(TouchFixture, FingersPressTheGuiWhileAMenuFreesTheCursor) {
+    Input facade;
+    tc.facade = &facade;
+    facade.cursorVisible = true;  // the picker or the pause screen is up
+    const glm::vec2 onJump = CentreOf(Control::Jump);
+    Down(1, onJump);  // over a game button, but the menu takes it
+    InputFrame f = Poll();
+    EXPECT_TRUE(f.pointerHeld[0]);
+    EXPECT_FALSE(f.buttonsHeld.count("Jump"));
+    ASSERT_TRUE(f.pointerValid);
+    EXPECT_EQ(glm::vec2(f.pointerX, f.pointerY), onJump);
+    Move(1, {400, 300});
+    Up(1);
+    f = Poll();
+    EXPECT_FALSE(f.pointerHeld[0]);  // released where the finger left: a click there
+    EXPECT_EQ(glm::vec2(f.pointerX, f.pointerY), glm::vec2(400, 300));
+    // The pause button still closes the menu.
+    Down(2, CentreOf(Control::Pause));
+    EXPECT_EQ(Poll().keysPressed, (std::set<Key>{Key::Escape}));
+    Up(2);
+    // Back in the game the same spot jumps again.
+    facade.cursorVisible = false;
+    Down(3, onJump);
+    f = Poll();
+    EXPECT_TRUE(f.buttonsHeld.count("Jump"));
+    EXPECT_FALSE(f.pointerHeld[0]);
+}
+
 }  // namespace
 }  // namespace engine
