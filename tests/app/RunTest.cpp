@@ -79,7 +79,7 @@ TEST_F(Run, UnusableBlockSetStopsStartUpWithOneMessage) {
 TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     const fs::path report = dir / "r.json";
     ASSERT_EQ(
-        Exec("--headless --scene Game --seed 1 --frames 600 --report '" + report.string() + "'"), 0)
+        Exec("--headless --scene Game --seed 1 --frames 900 --report '" + report.string() + "'"), 0)
         << Output();
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in, nullptr, false);
