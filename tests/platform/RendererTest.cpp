@@ -17,6 +17,22 @@ using engine::Engine;
 
 namespace {
 
+// A silent off-screen window of the given size with fog off and the scene look reset; none when
+// no GL context can be had (the test then skips).
+std::unique_ptr<engine::WindowedApp> OffscreenApp(Engine& engine, int width, int height,
+                                                  std::string& error) {
+    engine::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = true;
+    options.mute = true;
+    auto app = engine::WindowedApp::Create(engine, options, error);
+    if (!app) return nullptr;
+    engine::RenderSettings::Reset();
+    engine::RenderSettings::fog = false;
+    return app;
+}
+
 // A unit cube whose six faces have six colours, each quad clockwise seen from outside.
 std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
                                            const glm::vec3 (&normals)[6]) {
@@ -51,17 +67,9 @@ std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
 TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
     Engine engine{
         Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
-    engine::WindowOptions options;
-    options.width = 96;
-    options.height = 64;
-    options.offscreen = true;
-    options.mute = true;
     std::string error;
-    auto app = engine::WindowedApp::Create(engine, options, error);
+    auto app = OffscreenApp(engine, 96, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-
-    engine::RenderSettings::Reset();
-    engine::RenderSettings::fog = false;
     const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                   {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     const glm::vec4 colors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
@@ -100,16 +108,9 @@ TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
 TEST(Renderer, ColourChangesGoUpAloneAndShowAtOnce) {
     Engine engine{
         Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
-    engine::WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.offscreen = true;
-    options.mute = true;
     std::string error;
-    auto app = engine::WindowedApp::Create(engine, options, error);
+    auto app = OffscreenApp(engine, 64, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-    engine::RenderSettings::Reset();
-    engine::RenderSettings::fog = false;
 
     const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
                                   {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
@@ -156,16 +157,9 @@ std::shared_ptr<engine::Mesh> Square(float z, float half) {
 TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {
     Engine engine{
         Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
-    engine::WindowOptions options;
-    options.width = 64;
-    options.height = 64;
-    options.offscreen = true;
-    options.mute = true;
     std::string error;
-    auto app = engine::WindowedApp::Create(engine, options, error);
+    auto app = OffscreenApp(engine, 64, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-    engine::RenderSettings::Reset();
-    engine::RenderSettings::fog = false;
     auto add = [&](std::shared_ptr<engine::Mesh> mesh, const char* shader, glm::vec4 color,
                    std::shared_ptr<engine::Texture> tex = nullptr) {
         auto* o = engine.scene().Create(shader);
