@@ -51,6 +51,30 @@ TEST_F(Run, HeadlessFramesWriteTheReport) {
         EXPECT_TRUE(j[k].is_number()) << k;
 }
 
+// The figures the performance work is measured with, from every kind of run: each one measured
+// (not a placeholder 0) and consistent with the others.
+TEST_F(Run, EveryKindOfRunReportsMeasuredFigures) {
+    const std::string shot = "--screenshot '" + (dir / "s.png").string() + "' --size 64x48";
+    const std::string cases[] = {"--headless --frames 20", shot + " --frames 20",
+                                 "--frames 20 --size 64x48"};  // windowed, off-screen driver
+    for (const auto& args : cases) {
+        const fs::path report = dir / "r.json";
+        fs::remove(report);
+        ASSERT_EQ(Exec(args + " --seed 3 --report '" + report.string() + "'"), 0) << Output();
+        std::ifstream in(report);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << args;
+        EXPECT_EQ(j["frames"], 20) << args;
+        for (const char* k :
+             {"median_frame_ms", "max_frame_ms", "total_cpu_ms", "fps", "loading_ms"}) {
+            ASSERT_TRUE(j[k].is_number()) << args << ": " << k;
+            EXPECT_GT(j[k].get<double>(), 0.0) << args << ": " << k;
+        }
+        EXPECT_LE(j["median_frame_ms"].get<double>(), j["max_frame_ms"].get<double>()) << args;
+        EXPECT_LE(j["max_frame_ms"].get<double>(), j["total_cpu_ms"].get<double>()) << args;
+    }
+}
+
 TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
     std::ofstream(dir / "late.json")
         << R"({"events": [{"frame": 3, "key": "E"}, {"frame": 1, "key": "E"}]})";
@@ -89,6 +113,30 @@ TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     EXPECT_TRUE(j["loading_end_frame"].is_number());
     EXPECT_GT(j["chunk_renderers"].get<int>(), 0);
     EXPECT_TRUE(j["player"]["grounded"].get<bool>());
+    // Loading ends with the loading screen, so it takes longer than the frames that follow it.
+    ASSERT_TRUE(j["loading_ms"].is_number());
+    ASSERT_TRUE(j["fps"].is_number());
+    const double frameMs = 1000.0 / j["fps"].get<double>();
+    EXPECT_GT(j["loading_ms"].get<double>(), 10 * frameMs);
+}
+
+TEST_F(Run, WindowedStartWithNoDisplaySaysSoInOneLine) {
+    EXPECT_NE(Exec("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 0);
+    const std::string out = Output();
+    const auto at = out.find("no display found");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+    EXPECT_NE(line.find("--screenshot"), std::string::npos) << line;
+}
+
+TEST_F(Run, WithoutASoundDeviceOnlyOurLineIsLogged) {
+    // A windowed run that tries the real sound drivers; on a machine with a sound card there is
+    // nothing to see.
+    EXPECT_EQ(Exec("--frames 2 --size 64x48", "env -u SDL_AUDIODRIVER"), 0) << Output();
+    const std::string out = Output();
+    if (out.find("audio: no sound") == std::string::npos) GTEST_SKIP() << "a sound device opened";
+    EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
 TEST_F(Run, ScriptedInputIsAccepted) {
