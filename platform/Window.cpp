@@ -22,7 +22,6 @@ bool DriverLeftToSdl() {
     return !(hint && *hint) && !EnvSet("SDL_VIDEODRIVER");
 }
 
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const Options& options, std::string& error) {
@@ -39,8 +38,10 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
         return nullptr;
     }
     if (const char* driver = SDL_GetCurrentVideoDriver();
-        sdlPicks && driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
-        error = std::string("no display found (SDL reached none and fell back to '") + driver + "')";
+        sdlPicks && driver &&
+        (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+        error =
+            std::string("no display found (SDL reached none and fell back to '") + driver + "')";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -109,6 +109,7 @@ TEST_F(EngineFrame, DestructionTakesEffectAtEndOfFrame) {
     EXPECT_LT(disabled, destroyed);
 
     // Destroyed before its first frame: it never starts.
+    killer->target = nullptr;  // its target is gone
     GameObject* doomed = engine.scene().Create("d");
     doomed->AddComponent<Recorder>("d");
     engine.scene().Destroy(doomed);
