@@ -2,6 +2,7 @@
 # Set-up, build and run in one step. Usage: ./do play [game options] | ./do test | ./do build
 # Installs the Debian packages that are missing (through sudo when not root), configures and
 # builds incrementally in build/, then starts the game or runs the test suite.
+# BLOCKISLE_BUILD_DIR picks another build folder, BLOCKISLE_CMAKE_OPTIONS adds CMake options.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,16 +17,32 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
+    echo "Installing ${#missing[@]} packages: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    # Asks for the password (if any) here, on the terminal, before the output goes to the log.
+    [ -n "$sudo" ] && sudo -v
+    # apt's and dpkg's progress goes to a log, shown only when the install fails.
+    mkdir -p "$BUILD_DIR"
+    local log="$BUILD_DIR/apt-install.log"
+    if ! { $sudo apt-get update -q &&
+           $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"; } \
+           >"$log" 2>&1 </dev/null; then
+        tail -n 20 "$log" >&2
+        echo "Package install failed; the whole log is $log" >&2
+        exit 1
+    fi
 }
 
 configure_and_build() {
+    # Extra CMake options, e.g. BLOCKISLE_CMAKE_OPTIONS=-DBLOCKISLE_WERROR=ON (as CI does); given
+    # for a folder already configured, they are applied to it.
+    local extra=()
+    read -ra extra <<<"${BLOCKISLE_CMAKE_OPTIONS:-}"
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-        cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+        cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
+    elif [ ${#extra[@]} -gt 0 ]; then
+        cmake -S . -B "$BUILD_DIR" "${extra[@]}" >/dev/null
     fi
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -10,8 +10,10 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
+#include "app/RunTiming.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/LoadingScreen.h"
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
 #include "platform/WindowedApp.h"
@@ -26,7 +28,8 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames) {
+bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames,
+                 double startMs) {
     nlohmann::json report = engine.CollectReportFields();
     report["frames"] = frames;
     report["seed"] = engine.random().GetSeed();
@@ -35,6 +38,8 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     report["max_frame_ms"] = stats.Max();
     report["total_cpu_ms"] = stats.Total();
     report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
+    RunTiming::AddTo(report, startMs, stats,
+                     engine.scene().FindObjectOfType<engine::LoadingScreen>() != nullptr);
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp);
@@ -47,6 +52,7 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double startMs = engine::FrameStats::WallMs();
     std::string error;
     auto cl = CommandLine::Parse(argc, argv, error);
     if (!cl) return Fail(error + " (see --help)");
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
     if (!cl->screenshotFile.empty()) {
         // Off-screen: no display is needed, the last frame goes to the file.
         const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
-        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height, static_cast<int>(n), error)) {
+        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height, static_cast<int>(n), error,
+                                1.0f / 60.0f, &windowStats)) {
             std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
             return 1;
         }
@@ -102,7 +109,10 @@ int main(int argc, char** argv) {
         wo.mute = cl->mute;
         auto app = engine::WindowedApp::Create(engine, wo, error);
         if (!app) {
-            std::fprintf(stderr, "blockisle: cannot open a window: %s (try --headless)\n", error.c_str());
+            std::fprintf(stderr,
+                         "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
+                         "to render off-screen\n",
+                         error.c_str());
             return 1;
         }
         ConnectWindowInput(engine, app->window());
@@ -112,14 +122,15 @@ int main(int argc, char** argv) {
             const auto now = std::chrono::steady_clock::now();
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            const double before = engine::FrameStats::ThreadCpuMs();
-            if (!app->Frame(frames == 0 ? 1.0f / 60.0f : dt)) break;
-            windowStats.Add(engine::FrameStats::ThreadCpuMs() - before);
+            windowStats.BeginFrame();
+            const bool open = app->Frame(frames == 0 ? 1.0f / 60.0f : dt);
+            windowStats.EndFrame();
+            if (!open) break;
             ++frames;
         }
     }
 
-    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames)) {
+    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames, startMs)) {
         std::fprintf(stderr, "blockisle: cannot write report '%s'\n", cl->reportFile.c_str());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/AlsaErrorSilencer.h"
 #include "platform/AudioClip.h"
 #include "platform/Log.h"
 
@@ -79,6 +80,7 @@ bool AudioDevice::Open(bool mute) {
         return false;
     }
     if (m.device) return true;
+    AlsaErrorSilencer::Install();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("audio: no sound (") + SDL_GetError() + ")");
         return false;

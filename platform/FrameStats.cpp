@@ -1,6 +1,7 @@
 #include "platform/FrameStats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include <sys/resource.h>
@@ -24,6 +25,21 @@ double FrameStats::Total() const {
     double t = 0;
     for (double v : samples_) t += v;
     return t;
+}
+
+void FrameStats::BeginFrame() {
+    starts_.push_back(WallMs());
+    cpuAtBegin_ = ThreadCpuMs();
+}
+
+void FrameStats::EndFrame() {
+    Add(ThreadCpuMs() - cpuAtBegin_);
+    ends_.push_back(WallMs());
+}
+
+double FrameStats::WallMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 double FrameStats::ThreadCpuMs() {

@@ -5,9 +5,9 @@ namespace engine {
 long HeadlessRunner::Run(long frames, const std::function<bool()>& stop) {
     long ran = 0;
     while ((frames < 0 || ran < frames) && !engine_.quitRequested && !(stop && stop())) {
-        const double before = FrameStats::ThreadCpuMs();
+        stats_.BeginFrame();
         engine_.Step(frameTime_);
-        stats_.Add(FrameStats::ThreadCpuMs() - before);
+        stats_.EndFrame();
         ++ran;
     }
     return ran;

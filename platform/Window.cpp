@@ -3,14 +3,45 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/Screen.h"
 
 namespace engine {
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// True when SDL was left to pick its own video driver (neither SDL_VIDEODRIVER nor the hint set).
+bool DriverLeftToSdl() {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !(hint && *hint) && !EnvSet("SDL_VIDEODRIVER");
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Create(const Options& options, std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // With no display SDL would fall back to a driver that shows nothing and the game would run
+    // unseen; a windowed start says so instead. A chosen driver (offscreen, kmsdrm) is respected.
+    const bool sdlPicks = DriverLeftToSdl();
+    if (sdlPicks && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        sdlPicks && driver &&
+        (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"))) {
+        error =
+            std::string("no display found (SDL reached none and fell back to '") + driver + "')";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

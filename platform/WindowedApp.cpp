@@ -170,7 +170,7 @@ std::string WindowedApp::DefaultScreenshotPath() {
 }
 
 bool Screenshot(Engine& engine, const std::string& path, int width, int height, int frames,
-                std::string& error, float frameTime) {
+                std::string& error, float frameTime, FrameStats* stats) {
     WindowOptions o;
     o.width = width;
     o.height = height;
@@ -178,8 +178,16 @@ bool Screenshot(Engine& engine, const std::string& path, int width, int height, 
     o.mute = true;
     auto app = WindowedApp::Create(engine, o, error);
     if (!app) return false;
-    for (int i = 0; i + 1 < frames && !engine.quitRequested; ++i) app->Frame(frameTime);
+    FrameStats unused;
+    FrameStats& s = stats ? *stats : unused;
+    for (int i = 0; i + 1 < frames && !engine.quitRequested; ++i) {
+        s.BeginFrame();
+        app->Frame(frameTime);
+        s.EndFrame();
+    }
+    s.BeginFrame();
     app->Frame(frameTime, false);
+    s.EndFrame();
     return app->SaveScreenshot(path, error);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/DebugOverlay.h"
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/Renderer.h"
 #include "platform/Window.h"
 
@@ -72,8 +73,8 @@ class WindowedApp {
 
 // Renders `frames` frames of `frameTime` seconds off-screen at `width` x `height` and writes the
 // last one to `path` as a PNG. False with a reason when no GL context can be had or the file
-// cannot be written.
+// cannot be written. With `stats`, every frame's times are measured into it.
 bool Screenshot(Engine& engine, const std::string& path, int width, int height, int frames,
-                std::string& error, float frameTime = 1.0f / 60.0f);
+                std::string& error, float frameTime = 1.0f / 60.0f, FrameStats* stats = nullptr);
 
 }  // namespace engine

@@ -26,6 +26,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->width, 640);
     EXPECT_EQ(c->height, 480);
     EXPECT_TRUE(c->mute);
+    auto zero = ParseArgs({"--frames", "0"}, err);  // no frame at all: start up and exit
+    ASSERT_TRUE(zero) << err;
+    EXPECT_EQ(zero->frames, 0);
     auto d = ParseArgs({}, err);
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->frames);
@@ -42,6 +45,7 @@ TEST(CommandLine, BadInputIsOneLineNamingIt) {
         {{"--bogus"}, "bogus"},         {{"--frames", "ten"}, "--frames"}, {{"--frames", "-1"}, "--frames"},
         {{"--seed", "x1"}, "--seed"},   {{"--size", "640"}, "--size"},     {{"--size", "0x0"}, "--size"},
         {{"--scene"}, "scene"},         {{"stray"}, "stray"},
+        {{"--size", "64a0x480"}, "--size"}, {{"--size", "640x0"}, "--size"},
     };
     for (const auto& c : cases) {
         std::string err;

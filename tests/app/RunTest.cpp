@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,10 @@ class Run : public ::testing::Test {
     fs::path dir;
 };
 
+// Runs that open an off-screen GL context (CI runs these without leak checking, as Mesa keeps
+// some of its allocations until exit).
+class WindowedRun : public Run {};
+
 TEST_F(Run, HeadlessFramesWriteTheReport) {
     const fs::path report = dir / "r.json";
     ASSERT_EQ(Exec("--headless --frames 10 --seed 5 --report '" + report.string() + "'"), 0)
@@ -49,6 +54,30 @@ TEST_F(Run, HeadlessFramesWriteTheReport) {
     EXPECT_EQ(j["scene"], "Menu");
     for (const char* k : {"median_frame_ms", "max_frame_ms", "peak_rss_mb"})
         EXPECT_TRUE(j[k].is_number()) << k;
+}
+
+// The figures the performance work is measured with, from every kind of run: each one measured
+// (not a placeholder 0) and consistent with the others.
+TEST_F(WindowedRun, EveryKindOfRunReportsMeasuredFigures) {
+    const std::string shot = "--screenshot '" + (dir / "s.png").string() + "' --size 64x48";
+    const std::string cases[] = {"--headless --frames 20", shot + " --frames 20",
+                                 "--frames 20 --size 64x48"};  // windowed, off-screen driver
+    for (const auto& args : cases) {
+        const fs::path report = dir / "r.json";
+        fs::remove(report);
+        ASSERT_EQ(Exec(args + " --seed 3 --report '" + report.string() + "'"), 0) << Output();
+        std::ifstream in(report);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << args;
+        EXPECT_EQ(j["frames"], 20) << args;
+        for (const char* k :
+             {"median_frame_ms", "max_frame_ms", "total_cpu_ms", "fps", "loading_ms"}) {
+            ASSERT_TRUE(j[k].is_number()) << args << ": " << k;
+            EXPECT_GT(j[k].get<double>(), 0.0) << args << ": " << k;
+        }
+        EXPECT_LE(j["median_frame_ms"].get<double>(), j["max_frame_ms"].get<double>()) << args;
+        EXPECT_LE(j["max_frame_ms"].get<double>(), j["total_cpu_ms"].get<double>()) << args;
+    }
 }
 
 TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
@@ -89,6 +118,32 @@ TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     EXPECT_TRUE(j["loading_end_frame"].is_number());
     EXPECT_GT(j["chunk_renderers"].get<int>(), 0);
     EXPECT_TRUE(j["player"]["grounded"].get<bool>());
+    // Loading ends with the loading screen, so it takes longer than the frames that follow it.
+    ASSERT_TRUE(j["loading_ms"].is_number());
+    ASSERT_TRUE(j["fps"].is_number());
+    const double frameMs = 1000.0 / j["fps"].get<double>();
+    EXPECT_GT(j["loading_ms"].get<double>(), 10 * frameMs);
+    // Loading frames cost more than the idle ones after it: the worst frame is not the median.
+    EXPECT_GT(j["max_frame_ms"].get<double>(), j["median_frame_ms"].get<double>());
+}
+
+TEST_F(Run, WindowedStartWithNoDisplaySaysSoInOneLine) {
+    EXPECT_NE(Exec("--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"), 0);
+    const std::string out = Output();
+    const auto at = out.find("no display found");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+    EXPECT_NE(line.find("--screenshot"), std::string::npos) << line;
+}
+
+TEST_F(WindowedRun, WithoutASoundDeviceOnlyOurLineIsLogged) {
+    // A windowed run that tries the real sound drivers; on a machine with a sound card there is
+    // nothing to see.
+    EXPECT_EQ(Exec("--frames 2 --size 64x48", "env -u SDL_AUDIODRIVER"), 0) << Output();
+    const std::string out = Output();
+    if (out.find("audio: no sound") == std::string::npos) GTEST_SKIP() << "a sound device opened";
+    EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
 TEST_F(Run, ScriptedInputIsAccepted) {
@@ -96,6 +151,28 @@ TEST_F(Run, ScriptedInputIsAccepted) {
         {"frame": 2, "key": "Escape"}, {"frame": 3, "pointer": 0, "down": true}]})";
     EXPECT_EQ(Exec("--headless --frames 5 --input '" + (dir / "in.json").string() + "'"), 0)
         << Output();
+
+    // In the world, once loading is over, the script walks the player forward.
+    std::ofstream(dir / "walk.json")
+        << R"({"events": [{"frame": 700, "axis": "Vertical", "value": 1}]})";
+    auto playerAt = [&](const std::string& input) {
+        const fs::path report = dir / "r.json";
+        EXPECT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 " + input + " --report '" +
+                       report.string() + "'"),
+                  0)
+            << Output();
+        std::ifstream in(report);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        return j.is_discarded() ? nlohmann::json() : j["player"]["position"];
+    };
+    const nlohmann::json still = playerAt(""),
+                         walked = playerAt("--input '" + (dir / "walk.json").string() + "'");
+    ASSERT_TRUE(still.is_array() && walked.is_array());
+    // Without the script the player stands still; any movement shows it was played (a hill in
+    // front may stop the walk early).
+    double moved = 0;
+    for (int i = 0; i < 3; ++i) moved += std::abs(walked[i].get<double>() - still[i].get<double>());
+    EXPECT_GT(moved, 0.1) << still << " " << walked;
 }
 
 }  // namespace

@@ -149,6 +149,14 @@ TEST(BlockGUI, ClickingAPreviewSelectsItsBlock) {
     const auto images = w.Images();
     ASSERT_EQ(images.size(), 6u);
     EXPECT_EQ(framesAround(images[3].rect), 0);
+    // Nothing chosen yet: no cell of the picker is framed, not even the two empty ones.
+    ASSERT_EQ(w.builder->GetSelectedBlock(), nullptr);
+    int cellFrames = 0;
+    for (const auto& c : engine::GUI::drawList().commands())
+        cellFrames += c.kind == engine::GUIDrawCommand::Kind::Frame &&
+                      c.rect.width >= images[0].rect.width &&
+                      c.rect.width < images[0].rect.width + 20;
+    EXPECT_EQ(cellFrames, 0);
 
     for (int again = 0; again < 2; ++again) {  // a second click keeps the selection
         w.Click(0, images[3].rect.center());

@@ -96,6 +96,9 @@ TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRin
     Fill(terrain.islandNoise, {0, 0}, 0.2f);                  // islands up to y 30: under water
     terrain.islandNoise.map[(5 + 1) + (5 + 1) * 18] = 0.9f;   // column (5, 5) up to y 65
     terrain.islandNoise.map[(-1 + 1) + (3 + 1) * 18] = 0.7f;  // ring column (-1, 3) up to y 55
+    // and one on each other side of the ring: (16, 10), (7, -1), (12, 16)
+    for (const Vector2i& c : {Vector2i(16, 10), Vector2i(7, -1), Vector2i(12, 16)})
+        terrain.islandNoise.map[(c.x + 1) + (c.y + 1) * 18] = 0.7f;
     Fill(terrain.terrainNoise3D, origin, 0.4f);
     Fill(terrain.islandNoise3D, origin, 0.4f);  // dirt
     Fill(terrain.caveNoise3D, origin, 0.0f);
@@ -109,6 +112,9 @@ TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRin
     EXPECT_EQ(world.At(5, 49, 5), "Water");  // no material: keeps the water below it
     EXPECT_EQ(world.At(5, 50, 5), "Dirt");   // material overwrites water
     EXPECT_EQ(world.At(-1, 55, 3), "Dirt");  // the ring belongs to the neighbour and is written
+    EXPECT_EQ(world.At(16, 55, 10), "Dirt");
+    EXPECT_EQ(world.At(7, 55, -1), "Dirt");
+    EXPECT_EQ(world.At(12, 55, 16), "Dirt");
     EXPECT_NE(world.map->GetChunk({-1, 3, 0}), nullptr);
     EXPECT_EQ(world.At(-2, 50, 3), "");  // beyond the ring
 

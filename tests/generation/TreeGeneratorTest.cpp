@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Random.h"
 #include "tests/generation/TestWorld.h"
 
 namespace {
@@ -56,6 +57,11 @@ TEST(TreeGenerator, GrowsOnlyOnDirtAboutOneAttemptInFive) {
     const int onDirt = attempts("Dirt", 0);
     EXPECT_GT(onDirt, 35);
     EXPECT_LT(onDirt, 90);
+    // Exactly: one draw per attempt on dirt, a tree for a draw of at most 0.2.
+    engine::Random same(21);
+    int expected = 0;
+    for (int i = 0; i < 300; ++i) expected += same.Range(0.0f, 1.0f) <= 0.2f;
+    EXPECT_EQ(onDirt, expected);
     int row = 1;
     for (const char* ground : {"Water", "Sand", "Stone", "Grass", ""})
         EXPECT_EQ(attempts(ground, row++), 0) << ground;

@@ -139,11 +139,33 @@ TEST(WorldGenerator, ASeedReproducesTheWorldExactly) {
                 cells.push_back(std::to_string(top) + s.world.At(x, top, z) +
                                 s.world.At(x, top - 3, z));
             }
+        int trees = 0;  // columns with a trunk
+        for (int x = -20; x < 20; ++x)
+            for (int z = -20; z < 20; ++z)
+                for (int y = s.world.map->GetMaxY(x, z); y > 0; --y)
+                    if (s.world.At(x, y, z) == "Wood") {
+                        ++trees;
+                        break;
+                    }
+        cells.push_back("trees " + std::to_string(trees));
         return cells;
     };
     const auto first = surface(11);
     EXPECT_EQ(surface(11), first);
     EXPECT_NE(surface(12), first);
+
+    // What seed 11 gives is pinned: a changed draw order, constant or step of generation moves
+    // this. When a change to generation is meant to move it, the commit says so and updates it.
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the surface cells
+    int grassTops = 0;
+    for (const std::string& cell : first) {
+        for (unsigned char ch : cell) hash = (hash ^ ch) * 1099511628211ull;
+        hash = (hash ^ '|') * 1099511628211ull;
+        grassTops += cell.find("Grass") != std::string::npos;
+    }
+    EXPECT_EQ(hash, 0x744bf50d1653d54aull) << std::hex << hash;
+    EXPECT_EQ(grassTops, 1197);
+    EXPECT_EQ(first.back(), "trees 1");
 }
 
 }  // namespace

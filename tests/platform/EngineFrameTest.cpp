@@ -102,7 +102,20 @@ TEST_F(EngineFrame, DestructionTakesEffectAtEndOfFrame) {
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(compHandle);
     EXPECT_EQ(engine.scene().Find("p"), nullptr);
-    EXPECT_NE(std::find(events.begin(), events.end(), "c.OnDestroy"), events.end());
+    // An enabled component is disabled before it is destroyed.
+    const auto disabled = std::find(events.begin(), events.end(), "c.OnDisable");
+    const auto destroyed = std::find(events.begin(), events.end(), "c.OnDestroy");
+    ASSERT_NE(destroyed, events.end());
+    EXPECT_LT(disabled, destroyed);
+
+    // Destroyed before its first frame: it never starts.
+    killer->target = nullptr;  // its target is gone
+    GameObject* doomed = engine.scene().Create("d");
+    doomed->AddComponent<Recorder>("d");
+    engine.scene().Destroy(doomed);
+    events.clear();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(events, (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
 }
 
 TEST_F(EngineFrame, PhysicsStepsFollowAccumulatedScaledTime) {
@@ -120,6 +133,11 @@ TEST_F(EngineFrame, PhysicsStepsFollowAccumulatedScaledTime) {
         engine.Step(frames[i]);
         EXPECT_EQ(c->steps - before, expected[i]) << "frame " << i;
     }
+    // A long frame (a hitch, a debugger stop) counts as at most a third of a second.
+    const int beforeHitch = c->steps;
+    engine.Step(1.0f);
+    EXPECT_EQ(c->steps - beforeHitch, 16);  // not 50
+    EXPECT_FLOAT_EQ(engine.time().deltaTime, engine::Time::kMaximumDeltaTime);
     // Time scale 0 (death) stops physics; a pause crawls.
     engine.SetTimeScale(0);
     const int before = c->steps;

@@ -50,6 +50,10 @@ TEST_F(Routines, WaitsInOrder) {
     engine.Run(5);
     EXPECT_EQ(h->marks, (std::vector<int>{1, 2}));
     h->flag = true;
+    h->gameObject().SetActive(false);  // an inactive object's routines wait
+    engine.Run(5);
+    EXPECT_EQ(h->marks, (std::vector<int>{1, 2}));
+    h->gameObject().SetActive(true);
     engine.Step(1.0f / 60);
     EXPECT_EQ(h->marks, (std::vector<int>{1, 2, 3, 10}));
     engine.Step(1.0f / 60);

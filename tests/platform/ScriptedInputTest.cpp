@@ -52,6 +52,21 @@ TEST(ScriptedInput, PlaysTheTimeline) {
     EXPECT_EQ(static_cast<int>(engine::Key::Escape), 27);
 }
 
+TEST(ScriptedInput, AddsItsAxesToTheOtherSources) {
+    struct Stick : engine::InputSource {
+        void Poll(long, engine::InputFrame& into) override { into.axes["Mouse X"] += 0.25f; }
+    };
+    std::string err;
+    auto s =
+        ScriptedInput::Parse(R"({"events": [{"frame": 0, "axis": "Mouse X", "value": 2}]})", err);
+    ASSERT_TRUE(s) << err;
+    engine::Engine e(engine::Engine::Options{.seed = 1, .settingsPath = "/nonexistent/s"});
+    e.input().AddSource(std::make_shared<Stick>());
+    e.input().AddSource(std::make_shared<ScriptedInput>(*s));
+    e.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(e.input().GetAxis("Mouse X"), 2.25f);
+}
+
 TEST(ScriptedInput, RejectsWhatItCannotPlay) {
     const char* bad[] = {
         "not json",

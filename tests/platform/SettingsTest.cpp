@@ -49,6 +49,9 @@ TEST_F(SettingsFile, RoundTripsThroughTheFile) {
     EXPECT_EQ(again.GetInt("FirstTimeApp"), 1);
     EXPECT_EQ(again.GetInt("Other"), -42);
     EXPECT_FALSE(again.HasKey("Missing"));
+    again.DeleteKey("Other");
+    EXPECT_FALSE(Settings(path).HasKey("Other"));
+    EXPECT_EQ(Settings(path).GetInt("FirstTimeApp"), 1);
     EXPECT_EQ(LogLinesMentioning("settings"), 0);
     for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
         EXPECT_EQ(e.path().filename(), "settings.txt");  // no temporary file left behind
@@ -56,7 +59,7 @@ TEST_F(SettingsFile, RoundTripsThroughTheFile) {
 
 TEST_F(SettingsFile, DamagedFileReadsEmptyIsReportedOnceAndIsReplaced) {
     const char* damaged[] = {"FirstTimeApp=abc\n", "=3\n", "\x01\x02\x03garbage",
-                             "FirstTimeApp=99999999999\n"};
+                             "FirstTimeApp=99999999999\n", "Other=4\nFirstTimeApp=abc\nMore=2\n"};
     for (const char* content : damaged) {
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << content;
@@ -64,6 +67,7 @@ TEST_F(SettingsFile, DamagedFileReadsEmptyIsReportedOnceAndIsReplaced) {
         Settings s(path);
         EXPECT_EQ(s.GetInt("FirstTimeApp", 5), 5) << content;
         EXPECT_EQ(s.GetInt("FirstTimeApp", 5), 5);
+        EXPECT_FALSE(s.HasKey("Other") || s.HasKey("More")) << content;  // no line is trusted
         EXPECT_EQ(LogLinesMentioning("damaged"), 1) << content;
         s.SetInt("FirstTimeApp", 1);
         EXPECT_EQ(Settings(path).GetInt("FirstTimeApp"), 1);

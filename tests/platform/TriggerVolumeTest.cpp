@@ -49,6 +49,18 @@ TEST_F(Triggers, EnterAndExitOncePerContactChange) {
     zombie->transform().SetPosition({3, 0, 0});
     engine.Run(5, 0.02f);
     EXPECT_EQ(seen->log, (std::vector<std::string>{"enter Enemy", "exit Enemy"}));
+    EXPECT_EQ(zSeen->log, (std::vector<std::string>{"enter Player", "exit Player"}));
+}
+
+TEST_F(Triggers, VolumesOfOneObjectNeverTriggerEachOther) {
+    GameObject* a = MakeSphere("A", {0, 0, 0}, 1);
+    TriggerVolume::AddBox(*a, {1, 1, 1});
+    auto* seen = a->AddComponent<Contacts>();
+    engine.Run(5, 0.02f);
+    EXPECT_TRUE(seen->log.empty());
+    MakeSphere("B", {0.5f, 0, 0}, 1);  // another object still meets both of them
+    engine.Run(5, 0.02f);
+    EXPECT_EQ(seen->log, (std::vector<std::string>{"enter B", "enter B"}));
 }
 
 TEST_F(Triggers, OffsetCentreFollowsRotationAndDisabledVolumesStaySilent) {

@@ -10,6 +10,7 @@
 #include "creatures/ZombieSpawn.h"
 #include "platform/Engine.h"
 #include "platform/Light.h"
+#include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Clock.h"
 
 using engine::Engine;
@@ -61,6 +62,32 @@ TEST_F(ToDBaseTest, OneGameDayLastsSixtySecondsAndIsAnnounced) {
     EXPECT_EQ(clock->Get_iAmountOfDaysPlayed(), 1);
     EXPECT_EQ(weather->days, 1);
     EXPECT_NEAR(clock->Get_fCurrentHour(), 24.0 / 60.0, 0.05);
+
+    // The day runs on game time: a pause crawls, death stops it.
+    const float now = clock->Get_fCurrentTimeOfDay();
+    engine.SetTimeScale(0.0001f);
+    engine.Run(600);  // 10 s of a pause: a thousandth of a game second
+    EXPECT_NEAR(clock->Get_fCurrentTimeOfDay(), now, 1e-4);
+    const float paused = clock->Get_fCurrentTimeOfDay();
+    engine.SetTimeScale(0);
+    engine.Run(600);
+    EXPECT_EQ(clock->Get_fCurrentTimeOfDay(), paused);
+}
+
+TEST(DayNightRig, ClockTurnsItsOwnSunAndMoon) {
+    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/nonexistent/s"}};
+    ToD_Base* clock = DayNightRig::Create(engine.scene());
+    ASSERT_NE(clock, nullptr);
+    auto* sun = engine.scene().Find("Sun")->GetComponent<engine::Light>();
+    auto* moon = engine.scene().Find("Moon")->GetComponent<engine::Light>();
+    EXPECT_EQ(clock->lSun.get(), sun);
+    EXPECT_EQ(clock->lMoon.get(), moon);
+    EXPECT_LT(moon->intensity, sun->intensity);
+    EXPECT_NE(moon->color, sun->color);
+    clock->_iStartHour = 12;
+    engine.Step(1 / 60.0f);
+    EXPECT_NEAR(sun->direction().y, -1.0f, 1e-3);
+    EXPECT_NEAR(moon->direction().y, 1.0f, 1e-3);
 }
 
 TEST_F(ToDBaseTest, OvershootIsDroppedAtTheEndOfTheDay) {
