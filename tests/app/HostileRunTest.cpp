@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program run the way a hostile user or a long-running player would.
+class HostileRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("blockisle-hostile-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    int Exec(const std::string& args, const std::string& env = "") {
+        const std::string cmd = env + " XDG_DATA_HOME='" + dir.string() +
+                                "' '" BLOCKISLE_BINARY "' " + args + " >'" +
+                                (dir / "out.txt").string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() {
+        std::ifstream in(dir / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return "'" + (dir / name).string() + "'";
+    }
+    nlohmann::json Report(const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    fs::path dir;
+};
+
+TEST_F(HostileRun, HugeLookInputLeavesThePlayerInTheWorld) {
+    const std::string input = Write("in.json", R"({"events": [
+        {"frame": 0, "axis": "Vertical", "value": 1},
+        {"frame": 400, "axis": "Mouse X", "value": 3e38}, {"frame": 400, "axis": "Mouse Y", "value": -3e38}]})");
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Exec("--headless --scene Game --seed 1 --frames 700 --input " + input +
+                   " --report '" + report.string() + "'"),
+              0)
+        << Output();
+    const auto j = Report(report);
+    ASSERT_TRUE(j["player"]["position"].is_array()) << j.dump();
+    for (const auto& v : j["player"]["position"]) EXPECT_TRUE(v.is_number()) << j.dump();
+}
+
+}  // namespace
