@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
+#include "scenes/FallRescue.h"
 #include "scenes/PlayerStart.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
@@ -57,6 +58,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     engine::GameObject* player = scene.Create("Player");
     player->tag = "Player";
     player->AddComponent<PlayerStart>();
+    player->AddComponent<FallRescue>();
 
     engine::GameObject* camera = scene.Create("Main Camera", &player->transform());
     camera->tag = "MainCamera";
