@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "platform/Engine.h"
+#include "platform/FileWriter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
@@ -26,7 +27,8 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames) {
+bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats,
+                 long frames, std::string& error) {
     nlohmann::json report = engine.CollectReportFields();
     report["frames"] = frames;
     report["seed"] = engine.random().GetSeed();
@@ -35,13 +37,7 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     report["max_frame_ms"] = stats.Max();
     report["total_cpu_ms"] = stats.Total();
     report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp);
-        out << report.dump(2) << '\n';
-        if (!out) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return engine::FileWriter::Write(path, report.dump(2) + "\n", error);
 }
 
 }  // namespace
@@ -119,8 +115,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames)) {
-        std::fprintf(stderr, "blockisle: cannot write report '%s'\n", cl->reportFile.c_str());
+    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames, error)) {
+        std::fprintf(stderr, "blockisle: cannot write the report: %s\n", error.c_str());
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/FileWriter.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -100,21 +101,11 @@ bool Settings::Save() {
     std::error_code ec;
     const fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (const auto& [k, v] : values_) out << k << '=' << v << '\n';
-        out.flush();
-        if (!out) {
-            Log::Write("settings: cannot write " + tmp);
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        Log::Write("settings: cannot replace " + path_ + ": " + ec.message());
-        fs::remove(tmp, ec);
+    std::string text;
+    for (const auto& [k, v] : values_) text += k + '=' + std::to_string(v) + '\n';
+    std::string error;
+    if (!FileWriter::Write(path_, text, error)) {
+        Log::Write("settings: " + error);
         return false;
     }
     return true;

@@ -59,4 +59,26 @@ TEST_F(HostileRun, HugeLookInputLeavesThePlayerInTheWorld) {
     for (const auto& v : j["player"]["position"]) EXPECT_TRUE(v.is_number()) << j.dump();
 }
 
+TEST_F(HostileRun, OutputPathsThatAreNoPlainFileAreNeverReplaced) {
+    const fs::path target = dir / "kept.json";
+    std::ofstream(target) << "{}";
+    const fs::path link = dir / "report-link.json";
+    fs::create_symlink(target, link);
+    ASSERT_EQ(Exec("--headless --frames 2 --report '" + link.string() + "'"), 0) << Output();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Report(target)["frames"], 2);
+    EXPECT_EQ(Exec("--headless --frames 2 --report /dev/null"), 0) << Output();
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(HostileRun, FailedWritesExitNonZeroNamingThePath) {
+    // The off-screen renderer keeps a few allocations until exit; leaks are not the point here.
+    const std::string env = "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1";
+    EXPECT_EQ(Exec("--screenshot /dev/full --size 64x64", env), 1);
+    EXPECT_NE(Output().find("/dev/full: cannot write (No space left on device)"), std::string::npos)
+        << Output();
+    EXPECT_EQ(Exec("--headless --frames 1 --report /dev/full"), 1);
+    EXPECT_NE(Output().find("/dev/full: cannot write"), std::string::npos) << Output();
+}
+
 }  // namespace
