@@ -38,6 +38,16 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     }
 }
 
+// The value cxxopts quotes in its message ("Argument ‘x’ failed to parse"), so that the
+// option given exactly that value is blamed, not one whose value merely appears inside it.
+std::string QuotedValue(const std::string& message) {
+    const std::string open = "\u2018", close = "\u2019";
+    const auto a = message.find(open);
+    const auto b = message.rfind(close);
+    if (a == std::string::npos || b == std::string::npos || b < a + open.size()) return {};
+    return message.substr(a + open.size(), b - a - open.size());
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() { return MakeOptions().help(); }
@@ -64,6 +74,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         if (r.count("seed")) c.seed = r["seed"].as<uint64_t>();
         if (r.count("scene")) c.scene = r["scene"].as<std::string>();
         if (r.count("input")) c.inputFile = r["input"].as<std::string>();
+        for (const char* name : {"scene", "input", "report", "screenshot"})
+            if (r.count(name) && r[name].as<std::string>().empty()) {
+                error = std::string("--") + name + " needs a value";
+                return std::nullopt;
+            }
         if (r.count("report")) c.reportFile = r["report"].as<std::string>();
         if (r.count("screenshot")) c.screenshotFile = r["screenshot"].as<std::string>();
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
@@ -78,7 +93,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             const auto eq = a.find('=');
             const std::string name = a.substr(0, eq);
             const std::string value = eq != std::string::npos ? a.substr(eq + 1) : (i + 1 < argc ? argv[i + 1] : "");
-            if (std::string(e.what()).find(value) != std::string::npos && !value.empty()) {
+            if (value == QuotedValue(e.what())) {
                 error = "bad value '" + value + "' for " + name;
                 return std::nullopt;
             }

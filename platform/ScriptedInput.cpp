@@ -55,6 +55,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             down = j["down"].get<bool>();
             return true;
         };
+        // One event drives one thing: a second name would be dropped without a word.
+        int named = 0;
+        for (const char* k : {"axis", "button", "pointer", "key"}) named += j.contains(k) ? 1 : 0;
+        if (named > 1) return fail("names more than one of axis, button, pointer and key");
         if (j.contains("axis")) {
             if (!j["axis"].is_string()) return fail("\"axis\" must be a name");
             e.kind = Event::Kind::Axis;
@@ -73,11 +77,12 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             if (e.name != "Jump") return fail("unknown button \"" + e.name + "\"");
             if (!getDown(e.down)) return fail("button needs \"down\": true or false");
         } else if (j.contains("pointer")) {
-            if (!j["pointer"].is_number_integer()) return fail("\"pointer\" must be 0 or 1");
+            // Compared as read: a number past an int's range must not wrap into 0 or 1.
+            const json& pj = j["pointer"];
+            if (!pj.is_number_integer()) return fail("\"pointer\" must be 0 or 1");
+            if (pj != 0 && pj != 1) return fail("unknown pointer " + pj.dump());
             e.kind = Event::Kind::Pointer;
-            e.pointer = j["pointer"].get<int>();
-            if (e.pointer != 0 && e.pointer != 1)
-                return fail("unknown pointer " + std::to_string(e.pointer));
+            e.pointer = pj.get<int>();
             if (!getDown(e.down)) return fail("pointer needs \"down\": true or false");
         } else if (j.contains("key")) {
             if (!j["key"].is_string()) return fail("\"key\" must be a name");

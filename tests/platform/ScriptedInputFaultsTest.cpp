@@ -20,4 +20,26 @@ TEST(ScriptedInputFaults, OutOfRangeNumbersAreRefused) {
     EXPECT_EQ(err, "event 0: unknown key \"F4294967297\"");
 }
 
+TEST(ScriptedInputFaults, AmbiguousEventsAreRefusedNamingTheEvent) {
+    struct Case {
+        const char* event;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"frame": 0, "pointer": 4294967296, "down": true})", "unknown pointer 4294967296"},
+        {R"({"frame": 0, "pointer": -1, "down": true})", "unknown pointer -1"},
+        {R"({"frame": 0, "axis": "Vertical", "value": 1, "key": "E"})",
+         "names more than one of axis, button, pointer and key"},
+        {R"({"frame": 0, "button": "Jump", "down": true, "pointer": 0})",
+         "names more than one of axis, button, pointer and key"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        const std::string text =
+            std::string(R"({"events": [{"frame": 0, "key": "E"}, )") + c.event + "]}";
+        EXPECT_FALSE(ScriptedInput::Parse(text, err)) << c.event;
+        EXPECT_EQ(err, std::string("event 1: ") + c.expected);
+    }
+}
+
 }  // namespace
