@@ -68,7 +68,11 @@ int main(int argc, char** argv) {
     }
 
     const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
-    if (!engine.HasScene(first)) return Fail("unknown scene '" + first + "' (known: Menu, Train, Game)");
+    if (!engine.HasScene(first)) {
+        std::string known;
+        for (const auto& name : engine.SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        return Fail("unknown scene '" + first + "' (known: " + known + ")");
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

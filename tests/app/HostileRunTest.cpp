@@ -81,4 +81,10 @@ TEST_F(HostileRun, FailedWritesExitNonZeroNamingThePath) {
     EXPECT_NE(Output().find("/dev/full: cannot write"), std::string::npos) << Output();
 }
 
+TEST_F(HostileRun, AnUnknownSceneListsOnlyTheScenesThatExist) {
+    EXPECT_EQ(Exec("--headless --frames 1 --scene Nowhere"), 2);
+    EXPECT_NE(Output().find("unknown scene 'Nowhere' (known: Game, Menu)"), std::string::npos)
+        << Output();
+}
+
 }  // namespace
