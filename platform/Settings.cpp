@@ -52,6 +52,11 @@ void Settings::EnsureLoaded() {
     loaded_ = true;
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
+    if (fs::is_directory(path_, ec)) {
+        // An ifstream opens a directory and reads nothing: it would pass for an empty file.
+        Log::Write("settings: " + path_ + " is a directory, not a file; using defaults");
+        return;
+    }
     std::ifstream in(path_);
     if (!in) {
         Log::Write("settings: cannot read " + path_ + "; using defaults");
@@ -62,12 +67,13 @@ void Settings::EnsureLoaded() {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // edited on another system
         if (line.empty()) continue;
         std::string key;
         int value = 0;
         if (!ParseLine(line, key, value)) {
             Log::Write("settings: " + path_ + " is damaged (line " + std::to_string(lineNo) +
-                       "); using defaults, it will be rewritten");
+                       "); using defaults until a setting is next stored");
             return;
         }
         read[key] = value;
