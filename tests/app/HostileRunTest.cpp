@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,19 @@ TEST_F(HostileRun, AnUnknownSceneListsOnlyTheScenesThatExist) {
     EXPECT_EQ(Exec("--headless --frames 1 --scene Nowhere"), 2);
     EXPECT_NE(Output().find("unknown scene 'Nowhere' (known: Game, Menu)"), std::string::npos)
         << Output();
+}
+
+TEST_F(HostileRun, PlayingDoesNotGrowTheLog) {
+    std::string events;
+    for (int f = 700; f < 1000; f += 20)
+        events += (events.empty() ? "" : ", ") + std::string("{\"frame\": ") + std::to_string(f) +
+                  ", \"button\": \"Jump\", \"down\": " + (f % 40 ? "false" : "true") + "}";
+    const std::string input = Write("in.json", "{\"events\": [" + events + "]}");
+    ASSERT_EQ(Exec("--headless --scene Game --seed 1 --frames 1000 --input " + input), 0)
+        << Output();
+    const std::string out = Output();
+    EXPECT_EQ(out.find("Jump"), std::string::npos) << out;
+    EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 12) << out;
 }
 
 }  // namespace
