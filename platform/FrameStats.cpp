@@ -7,23 +7,27 @@
 
 namespace engine {
 
+void FrameStats::Add(double ms) {
+    max_ = count_ == 0 ? ms : std::max(max_, ms);
+    total_ += ms;
+    ++count_;
+    if (window_.size() < kWindow) {
+        window_.push_back(ms);
+    } else {
+        window_[next_] = ms;
+        next_ = (next_ + 1) % kWindow;
+    }
+}
+
 double FrameStats::Median() const {
-    if (samples_.empty()) return 0;
-    std::vector<double> s = samples_;
+    if (window_.empty()) return 0;
+    std::vector<double> s = window_;
     const size_t mid = s.size() / 2;
     std::nth_element(s.begin(), s.begin() + mid, s.end());
     if (s.size() % 2 == 1) return s[mid];
     const double upper = s[mid];
     const double lower = *std::max_element(s.begin(), s.begin() + mid);
     return (lower + upper) / 2;
-}
-
-double FrameStats::Max() const { return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end()); }
-
-double FrameStats::Total() const {
-    double t = 0;
-    for (double v : samples_) t += v;
-    return t;
 }
 
 double FrameStats::ThreadCpuMs() {
