@@ -101,4 +101,28 @@ TEST_F(HostileRun, PlayingDoesNotGrowTheLog) {
     EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 12) << out;
 }
 
+// The data was found only in the source checkout; a copied or installed game looks beside
+// itself first. A damaged file in each place shows which one was read.
+TEST_F(HostileRun, ACopiedOrInstalledGameReadsTheDataBesideIt) {
+    fs::create_directories(dir / "bin");
+    fs::copy_file(BLOCKISLE_BINARY, dir / "bin" / "blockisle");
+    const std::string run = "env -u BLOCKISLE_SOURCE_DIR XDG_DATA_HOME='" + dir.string() + "' '" +
+                            (dir / "bin" / "blockisle").string() +
+                            "' --headless --frames 1 --scene Game >'" + (dir / "out.txt").string() +
+                            "' 2>&1";
+    const fs::path installed = dir / "share" / "blockisle" / "blocks.json";
+    const fs::path beside = dir / "bin" / "data" / "blocks.json";
+    for (const fs::path& data : {installed, beside}) {
+        fs::create_directories(data.parent_path());
+        std::ofstream(data) << "{";
+        EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 1);
+        EXPECT_NE(Output().find("blockisle: " + data.string() + ": file: damaged"),
+                  std::string::npos)
+            << Output();
+    }
+    fs::copy_file(BLOCKISLE_SOURCE_DIR "/scenes/blocks.json", beside,
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0) << Output();
+}
+
 }  // namespace
