@@ -16,6 +16,10 @@ cxxopts::Options MakeOptions() {
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
+    o.add_options()("random-input", "play as a random player (walks, looks, jumps, builds, opens "
+                    "the picker, pauses) from this seed", cxxopts::value<uint64_t>(), "SEED")(
+        "soak", "with --headless: check the player and the light every frame, stop on the first "
+                "fault, and record memory every game minute in the report");
     return o;
 }
 
@@ -72,6 +76,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             }
         }
         if (r.count("seed")) c.seed = r["seed"].as<uint64_t>();
+        if (r.count("random-input")) c.randomInput = r["random-input"].as<uint64_t>();
+        c.soak = r.count("soak") > 0;
         if (r.count("scene")) c.scene = r["scene"].as<std::string>();
         if (r.count("input")) c.inputFile = r["input"].as<std::string>();
         for (const char* name : {"scene", "input", "report", "screenshot"})

@@ -10,6 +10,8 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
+#include "app/RandomInput.h"
+#include "app/SoakMonitor.h"
 #include "platform/Engine.h"
 #include "platform/FileWriter.h"
 #include "platform/HeadlessRunner.h"
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
+    if (cl->randomInput) engine.input().AddSource(std::make_shared<RandomInput>(*cl->randomInput));
+    std::optional<SoakMonitor> soak;
+    if (cl->soak) soak.emplace();
+    bool soakFailed = false;
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -93,7 +99,13 @@ int main(int argc, char** argv) {
         }
         frames = engine.frameCount();
     } else if (cl->headless) {
-        frames = runner.Run(cl->frames ? *cl->frames : -1, [] { return g_stop != 0; });
+        frames = runner.Run(cl->frames ? *cl->frames : -1, [&] {
+            if (g_stop) return true;
+            // The state each frame left behind, checked before the next one runs.
+            soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
+            return soakFailed;
+        });
+        if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
         stats = &runner.stats();
     } else {
         engine::WindowOptions wo;
@@ -119,9 +131,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
+    if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
     if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames, error)) {
         std::fprintf(stderr, "blockisle: cannot write the report: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return soakFailed ? 1 : 0;
 }
