@@ -23,14 +23,15 @@ RandomInput::RandomInput(uint64_t seed) : rng_(seed) {
          [this](std::mt19937_64& rng) {
              // A new pace, mostly forward so that the player travels (the look turns it),
              // sometimes standing still; it holds until the next walk.
-             const bool stand = Frames(rng, 0, 5) == 0;
-             walkX_ = stand ? 0.0f : Uniform(rng, -0.5f, 0.5f);
-             walkY_ = stand ? 0.0f : Uniform(rng, -0.3f, 1.0f);
+             const int pick = Frames(rng, 0, 7);
+             const bool stand = pick == 0, forward = pick >= 3;
+             walkX_ = stand ? 0.0f : Uniform(rng, -0.4f, 0.4f);
+             walkY_ = stand ? 0.0f : forward ? Uniform(rng, 0.6f, 1.0f) : Uniform(rng, -1.0f, 1.0f);
              return Act{Frames(rng, 20, 240), nullptr};
          }},
         {"look", 4,
          [](std::mt19937_64& rng) {
-             const float dx = Uniform(rng, -8.0f, 8.0f), dy = Uniform(rng, -4.0f, 4.0f);
+             const float dx = Uniform(rng, -3.0f, 3.0f), dy = Uniform(rng, -1.5f, 1.5f);
              return Hold(Frames(rng, 5, 60), [dx, dy](engine::InputFrame& into) {
                  into.axes["Mouse X"] += dx;
                  into.axes["Mouse Y"] += dy;
