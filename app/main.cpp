@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (cl->soak && (!cl->headless || !cl->screenshotFile.empty()))
+        return Fail("--soak runs only with --headless (and no --screenshot)");
+
     std::shared_ptr<engine::ScriptedInput> script;
     if (!cl->inputFile.empty()) {
         auto loaded = engine::ScriptedInput::Load(cl->inputFile, error);

@@ -7,8 +7,9 @@ namespace {
 // The sanitizer build must stop on a float that does not fit an int (a NaN position once went
 // through a cast unnoticed); the flag that does so is not part of GCC's "undefined" group.
 #if defined(__SANITIZE_ADDRESS__)
-int Truncate(volatile float v) {
-    return static_cast<int>(v);
+int Truncate(float v) {
+    volatile float kept = v;  // not folded away by the compiler
+    return static_cast<int>(kept);
 }
 
 TEST(SanitizerDeathTest, FloatToIntOverflowStops) {
