@@ -6,6 +6,14 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+namespace {
+
+// A name as JSON writes it, so that a newline in it keeps the message on one line.
+std::string Quoted(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -66,7 +74,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             static const char* kAxes[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
             bool known = false;
             for (const char* a : kAxes) known = known || e.name == a;
-            if (!known) return fail("unknown axis \"" + e.name + "\"");
+            if (!known) return fail("unknown axis " + Quoted(e.name));
             if (!j.contains("value") || !j["value"].is_number())
                 return fail("axis needs a \"value\" number");
             e.value = j["value"].get<float>();
@@ -74,7 +82,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             if (!j["button"].is_string()) return fail("\"button\" must be a name");
             e.kind = Event::Kind::Button;
             e.name = j["button"].get<std::string>();
-            if (e.name != "Jump") return fail("unknown button \"" + e.name + "\"");
+            if (e.name != "Jump") return fail("unknown button " + Quoted(e.name));
             if (!getDown(e.down)) return fail("button needs \"down\": true or false");
         } else if (j.contains("pointer")) {
             // Compared as read: a number past an int's range must not wrap into 0 or 1.
@@ -89,7 +97,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             e.kind = Event::Kind::Key;
             e.name = j["key"].get<std::string>();
             auto k = KeyFromName(e.name);
-            if (!k) return fail("unknown key \"" + e.name + "\"");
+            if (!k) return fail("unknown key " + Quoted(e.name));
             e.key = *k;
         } else if (j.contains("x") && j.contains("y")) {
             e.kind = Event::Kind::Move;

@@ -28,8 +28,10 @@ class Checker {
     std::string file_;
 };
 
+// A name in quotes as JSON writes it: a newline or a control character in a name from the file
+// stays escaped, so the message remains one line.
 std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string Entry(const char* what, size_t index, const json& item) {

@@ -28,6 +28,7 @@ TEST(ScriptedInputFaults, AmbiguousEventsAreRefusedNamingTheEvent) {
     const Case cases[] = {
         {R"({"frame": 0, "pointer": 4294967296, "down": true})", "unknown pointer 4294967296"},
         {R"({"frame": 0, "pointer": -1, "down": true})", "unknown pointer -1"},
+        {R"({"frame": 0, "key": "E\nF"})", R"(unknown key "E\nF")"},
         {R"({"frame": 0, "axis": "Vertical", "value": 1, "key": "E"})",
          "names more than one of axis, button, pointer and key"},
         {R"({"frame": 0, "button": "Jump", "down": true, "pointer": 0})",

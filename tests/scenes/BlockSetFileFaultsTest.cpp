@@ -47,6 +47,8 @@ TEST(BlockSetFileFaults, DamageThatOncePassedIsNamed) {
          "atlas 1 \"W\": unknown key \"colums\""},
         {Replace(m, "\"blocks\": [", "\"block\": [], \"blocks\": ["),
          "file: unknown key \"block\""},
+        {Replace(m, "\"name\": \"Sand\"", "\"name\": \"Sa\\nnd\", \"nmae\": 1"),
+         "block 3 \"Sa\\nnd\": unknown key \"nmae\""},  // found by fuzzing: a two-line message
         {Replace(m, "\"name\": \"Wood\"", "\"name\": \"Dirt\""),
          "block 5 \"Dirt\": \"name\": \"Dirt\" is used by an earlier block"},
         {Replace(m, "[\"water\"]", "[{\"name\": \"water\", \"file\": \"w.png\", \"flie\": 1}]"),
