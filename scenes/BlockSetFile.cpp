@@ -238,6 +238,10 @@ std::optional<BlockSetFile> BlockSetFile::Parse(const std::string& text, const s
         // The JSON reader reports by exception; it stops here as a message.
         error = path + ": file: damaged, not valid JSON near byte " + std::to_string(e.byte);
         return std::nullopt;
+    } catch (const json::exception&) {
+        // A number too large for any type is reported as out of range, not as a parse error.
+        error = path + ": file: damaged, holds a number too large to read";
+        return std::nullopt;
     }
     auto fail = [&](const std::string& entry, const std::string& problem) {
         check.Fail(entry, problem);

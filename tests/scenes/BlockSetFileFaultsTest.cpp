@@ -51,6 +51,8 @@ TEST(BlockSetFileFaults, DamageThatOncePassedIsNamed) {
          "block 3 \"Sa\\nnd\": unknown key \"nmae\""},  // found by fuzzing: a two-line message
         {Replace(m, "\"name\": \"Wood\"", "\"name\": \"Dirt\""),
          "block 5 \"Dirt\": \"name\": \"Dirt\" is used by an earlier block"},
+        {Replace(m, "\"light\": 3", "\"light\": 99999999999E999999"),  // crashed: fuzzing
+         "file: damaged, holds a number too large to read"},
         {Replace(m, "[\"water\"]", "[{\"name\": \"water\", \"file\": \"w.png\", \"flie\": 1}]"),
          "atlas 1 \"W\": a tile must be a name or {\"name\", \"file\"}"},
     };
