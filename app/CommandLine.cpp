@@ -16,10 +16,13 @@ cxxopts::Options MakeOptions() {
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
-    o.add_options()("random-input", "play as a random player (walks, looks, jumps, builds, opens "
-                    "the picker, pauses) from this seed", cxxopts::value<uint64_t>(), "SEED")(
-        "soak", "with --headless: check the player and the light every frame, stop on the first "
-                "fault, and record memory every game minute in the report");
+    o.add_options()("random-input",
+                    "play as a random player (walks, looks, jumps, builds, opens "
+                    "the picker, pauses) from this seed",
+                    cxxopts::value<uint64_t>(), "SEED")(
+        "soak",
+        "with --headless: check the player and the light every frame, stop on the first "
+        "fault, and record memory every game minute in the report");
     return o;
 }
 

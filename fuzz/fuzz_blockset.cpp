@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (text.find("file") != std::string::npos) return -1;
     std::string error;
     const auto loaded = BlockSetFile::Parse(text, "/fuzz/blocks.json", error);
-    if (!loaded && (error.rfind("/fuzz/blocks.json: ", 0) != 0 ||
-                    error.find('\n') != std::string::npos))
+    if (!loaded &&
+        (error.rfind("/fuzz/blocks.json: ", 0) != 0 || error.find('\n') != std::string::npos))
         std::abort();
     return 0;
 }
