@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libglm-dev libimgui-dev libstb-dev
           libepoxy-dev libgl1-mesa-dri libegl-dev libgl-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-          googletest libbenchmark-dev libcxxopts-dev)
+          googletest libbenchmark-dev libcxxopts-dev
+          clang-14 libclang-rt-14-dev)
 BUILD_DIR=${BLOCKISLE_BUILD_DIR:-build}
 
 install_missing() {

@@ -10,12 +10,19 @@ cxxopts::Options MakeOptions() {
         "headless", "run without a window, at a fixed frame time of 1/60 s")(
         "frames", "stop after N frames and exit 0", cxxopts::value<long>(), "N")(
         "seed", "seed of the random generator (default: from the clock)", cxxopts::value<uint64_t>(), "N")(
-        "scene", "start in this scene instead of the menu (Menu, Train, Game)", cxxopts::value<std::string>(),
+        "scene", "start in this scene instead of the menu (Menu, Game)", cxxopts::value<std::string>(),
         "NAME")("input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
         "report", "on exit, write a JSON report of the run", cxxopts::value<std::string>(), "FILE")(
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
+    o.add_options()("random-input",
+                    "play as a random player (walks, looks, jumps, builds, opens "
+                    "the picker, pauses) from this seed",
+                    cxxopts::value<uint64_t>(), "SEED")(
+        "soak",
+        "with --headless: check the player and the light every frame, stop on the first "
+        "fault, and record memory every game minute in the report");
     return o;
 }
 
@@ -36,6 +43,16 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The value cxxopts quotes in its message ("Argument ‘x’ failed to parse"), so that the
+// option given exactly that value is blamed, not one whose value merely appears inside it.
+std::string QuotedValue(const std::string& message) {
+    const std::string open = "\u2018", close = "\u2019";
+    const auto a = message.find(open);
+    const auto b = message.rfind(close);
+    if (a == std::string::npos || b == std::string::npos || b < a + open.size()) return {};
+    return message.substr(a + open.size(), b - a - open.size());
 }
 
 }  // namespace
@@ -62,8 +79,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             }
         }
         if (r.count("seed")) c.seed = r["seed"].as<uint64_t>();
+        if (r.count("random-input")) c.randomInput = r["random-input"].as<uint64_t>();
+        c.soak = r.count("soak") > 0;
         if (r.count("scene")) c.scene = r["scene"].as<std::string>();
         if (r.count("input")) c.inputFile = r["input"].as<std::string>();
+        for (const char* name : {"scene", "input", "report", "screenshot"})
+            if (r.count(name) && r[name].as<std::string>().empty()) {
+                error = std::string("--") + name + " needs a value";
+                return std::nullopt;
+            }
         if (r.count("report")) c.reportFile = r["report"].as<std::string>();
         if (r.count("screenshot")) c.screenshotFile = r["screenshot"].as<std::string>();
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
@@ -78,7 +102,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             const auto eq = a.find('=');
             const std::string name = a.substr(0, eq);
             const std::string value = eq != std::string::npos ? a.substr(eq + 1) : (i + 1 < argc ? argv[i + 1] : "");
-            if (std::string(e.what()).find(value) != std::string::npos && !value.empty()) {
+            if (value == QuotedValue(e.what())) {
                 error = "bad value '" + value + "' for " + name;
                 return std::nullopt;
             }

@@ -16,6 +16,9 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     int width = 1280, height = 720;
+    // Soak runs: a seeded random player, and checks of the game's state every frame.
+    std::optional<uint64_t> randomInput;
+    bool soak = false;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);

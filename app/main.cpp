@@ -10,8 +10,11 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
+#include "app/RandomInput.h"
 #include "app/RunTiming.h"
+#include "app/SoakMonitor.h"
 #include "platform/Engine.h"
+#include "platform/FileWriter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/LoadingScreen.h"
 #include "platform/Log.h"
@@ -28,8 +31,8 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames,
-                 double startMs) {
+bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats,
+                 long frames, double startMs, std::string& error) {
     nlohmann::json report = engine.CollectReportFields();
     report["frames"] = frames;
     report["seed"] = engine.random().GetSeed();
@@ -40,13 +43,7 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
     RunTiming::AddTo(report, startMs, stats,
                      engine.scene().FindObjectOfType<engine::LoadingScreen>() != nullptr);
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp);
-        out << report.dump(2) << '\n';
-        if (!out) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return engine::FileWriter::Write(path, report.dump(2) + "\n", error);
 }
 
 }  // namespace
@@ -61,6 +58,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (cl->soak && (!cl->headless || !cl->screenshotFile.empty()))
+        return Fail("--soak runs only with --headless (and no --screenshot)");
+
     std::shared_ptr<engine::ScriptedInput> script;
     if (!cl->inputFile.empty()) {
         auto loaded = engine::ScriptedInput::Load(cl->inputFile, error);
@@ -72,13 +72,21 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
+    if (cl->randomInput) engine.input().AddSource(std::make_shared<RandomInput>(*cl->randomInput));
+    std::optional<SoakMonitor> soak;
+    if (cl->soak) soak.emplace();
+    bool soakFailed = false;
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
     }
 
     const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
-    if (!engine.HasScene(first)) return Fail("unknown scene '" + first + "' (known: Menu, Train, Game)");
+    if (!engine.HasScene(first)) {
+        std::string known;
+        for (const auto& name : engine.SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        return Fail("unknown scene '" + first + "' (known: " + known + ")");
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -100,7 +108,13 @@ int main(int argc, char** argv) {
         }
         frames = engine.frameCount();
     } else if (cl->headless) {
-        frames = runner.Run(cl->frames ? *cl->frames : -1, [] { return g_stop != 0; });
+        frames = runner.Run(cl->frames ? *cl->frames : -1, [&] {
+            if (g_stop) return true;
+            // The state each frame left behind, checked before the next one runs.
+            soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
+            return soakFailed;
+        });
+        if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
         stats = &runner.stats();
     } else {
         engine::WindowOptions wo;
@@ -130,9 +144,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!cl->reportFile.empty() && !WriteReport(cl->reportFile, engine, *stats, frames, startMs)) {
-        std::fprintf(stderr, "blockisle: cannot write report '%s'\n", cl->reportFile.c_str());
+    if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
+    if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
+    if (!cl->reportFile.empty() &&
+        !WriteReport(cl->reportFile, engine, *stats, frames, startMs, error)) {
+        std::fprintf(stderr, "blockisle: cannot write the report: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return soakFailed ? 1 : 0;
 }

@@ -56,7 +56,7 @@ void CharacterInputController::Update() {
     motor->inputMoveDirection = world;
     const float now = static_cast<float>(engine().time().time);
     if (input.GetButtonDown("Jump")) {
-        engine::Log::Write("Jump");
+        engine::Log::Debug("Jump");
         jumpPressedTime = now;
     }
     if (!input.GetButton("Jump")) jumpPressedTime = kNoPress;

@@ -1,6 +1,7 @@
 #include "character/MouseLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/MathUtil.h"
@@ -17,6 +18,7 @@ void MouseLook::Update() {
     const engine::Input& input = engine().input();
     angles += glm::vec2(-input.GetAxis("Mouse Y"), input.GetAxis("Mouse X")) * sensitivity;
     angles.x = std::clamp(angles.x, minimumY, maximumY);
+    angles.y = std::fmod(angles.y, 360.0f);  // a long spin keeps its precision
     if (axis == Axis::Y) angles.x = transform().localEulerAngles().x;
     if (axis == Axis::X) angles.y = transform().localEulerAngles().y;
     const glm::quat target = engine::EulerToQuat(glm::vec3(angles.x, angles.y, 0.0f));

@@ -8,6 +8,7 @@
 #include "world/Chunk.h"
 #include "world/ChunkRendererBase.h"
 #include "world/Map.h"
+#include "world/WorldReach.h"
 
 bool WorldGenerator::load_end = false;
 
@@ -69,8 +70,13 @@ engine::Routine WorldGenerator::Building() {
         const engine::Camera* camera = engine::Camera::main();
         const engine::GameObject* follow = camera ? &camera->gameObject() : player.get();
         const glm::vec3 p = follow ? follow->transform().position() : glm::vec3(0.0f);
-        reference = Chunk::ToChunkPosition(static_cast<int>(p.x), static_cast<int>(p.y),
-                                           static_cast<int>(p.z));
+        const std::optional<Vector3i> cell = WorldReach::CellOf(p);
+        if (!cell) {
+            // A broken position: build nothing rather than follow it.
+            building = false;
+            co_return;
+        }
+        reference = Chunk::ToChunkPosition(*cell);
         radius = FOLLOW_RADIUS;
     }
     const std::optional<Vector3i> column =

@@ -136,3 +136,13 @@ void Engine::Run(long frames, float frameTime) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, setup] : scenes_) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine

@@ -43,6 +43,8 @@ class Engine {
     using SceneSetup = std::function<void(Scene&)>;
     void RegisterScene(const std::string& name, SceneSetup setup);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // The registered scene names, sorted.
+    std::vector<std::string> SceneNames() const;
     // Takes effect at the end of the frame (or at once before the first frame).
     void LoadScene(const std::string& name);
     void LoadSceneNow(const std::string& name);

@@ -8,9 +8,21 @@
 
 namespace engine {
 
+void FrameStats::Add(double ms) {
+    max_ = count_ == 0 ? ms : std::max(max_, ms);
+    total_ += ms;
+    ++count_;
+    if (window_.size() < kWindow) {
+        window_.push_back(ms);
+    } else {
+        window_[next_] = ms;
+        next_ = (next_ + 1) % kWindow;
+    }
+}
+
 double FrameStats::Median() const {
-    if (samples_.empty()) return 0;
-    std::vector<double> s = samples_;
+    if (window_.empty()) return 0;
+    std::vector<double> s = window_;
     const size_t mid = s.size() / 2;
     std::nth_element(s.begin(), s.begin() + mid, s.end());
     if (s.size() % 2 == 1) return s[mid];
@@ -19,22 +31,16 @@ double FrameStats::Median() const {
     return (lower + upper) / 2;
 }
 
-double FrameStats::Max() const { return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end()); }
-
-double FrameStats::Total() const {
-    double t = 0;
-    for (double v : samples_) t += v;
-    return t;
-}
-
 void FrameStats::BeginFrame() {
-    starts_.push_back(WallMs());
+    if (wallFrames_ == 0) firstStartMs_ = WallMs();
     cpuAtBegin_ = ThreadCpuMs();
 }
 
 void FrameStats::EndFrame() {
     Add(ThreadCpuMs() - cpuAtBegin_);
-    ends_.push_back(WallMs());
+    lastEndMs_ = WallMs();
+    if (earlyEnds_.size() < kEarlyFrames) earlyEnds_.push_back(lastEndMs_);
+    ++wallFrames_;
 }
 
 double FrameStats::WallMs() {

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -12,6 +13,22 @@ void Input::BeginFrame(long frame) {
     previous_ = std::move(current_);
     current_ = InputFrame{};
     for (auto& s : sources_) s->Poll(frame, current_);
+    Bound(current_);
+}
+
+void Input::Bound(InputFrame& f) {
+    // Whatever a source delivers (a script, a driver, a touch screen), the look and the motor see
+    // finite values of sane size: a single absurd delta would otherwise turn the player's
+    // position into NaN.
+    for (auto& [name, v] : f.axes) {
+        if (!std::isfinite(v)) v = 0.0f;
+        v = std::clamp(v, -kMaxAxis, kMaxAxis);
+    }
+    if (!std::isfinite(f.pointerX) || !std::isfinite(f.pointerY) ||
+        std::fabs(f.pointerX) > kMaxPointer || std::fabs(f.pointerY) > kMaxPointer) {
+        f.pointerX = f.pointerY = -1;
+        f.pointerValid = false;
+    }
 }
 
 float Input::GetAxis(std::string_view name) const {

@@ -48,6 +48,12 @@ class Input {
 
     const InputFrame& frame() const { return current_; }
 
+    // Bounds of what a frame may carry: axis values (movement and look deltas alike) and pointer
+    // coordinates in pixels. Non-finite values read as none.
+    static constexpr float kMaxAxis = 1000.0f;
+    static constexpr float kMaxPointer = 1.0e6f;
+    static void Bound(InputFrame& frame);
+
   private:
     std::vector<std::shared_ptr<InputSource>> sources_;
     InputFrame current_, previous_;

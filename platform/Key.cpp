@@ -1,6 +1,7 @@
 #include "platform/Key.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace engine {
@@ -33,13 +34,13 @@ std::optional<Key> KeyFromName(std::string_view n) {
         return static_cast<Key>(static_cast<int>(Key::A) + (n[0] - 'A'));
     if (n.size() == 6 && n.substr(0, 5) == "Alpha" && n[5] >= '0' && n[5] <= '9')
         return static_cast<Key>(static_cast<int>(Key::Alpha0) + (n[5] - '0'));
-    if (n.size() >= 2 && n[0] == 'F') {
+    if (n.size() >= 2 && n[0] == 'F' && n[1] >= '0' && n[1] <= '9') {
+        // Checked: a long digit string must not overflow into a small number.
         int v = 0;
-        for (char c : n.substr(1)) {
-            if (c < '0' || c > '9') return std::nullopt;
-            v = v * 10 + (c - '0');
-        }
-        if (v >= 1 && v <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + v - 1);
+        const char* end = n.data() + n.size();
+        const auto [ptr, ec] = std::from_chars(n.data() + 1, end, v);
+        if (ec == std::errc() && ptr == end && v >= 1 && v <= 12)
+            return static_cast<Key>(static_cast<int>(Key::F1) + v - 1);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -10,6 +11,10 @@ struct LogState {
     std::vector<std::string> lines;
     std::unique_ptr<std::ofstream> file;
     bool echo = true;
+    bool debug = [] {
+        const char* v = std::getenv("BLOCKISLE_DEBUG");
+        return v && *v && std::string_view(v) != "0";
+    }();
 };
 LogState& State() {
     static LogState state;
@@ -25,6 +30,18 @@ void Log::Write(std::string_view line) {
     if (s.lines.size() >= kMaxKeptLines)
         s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     s.lines.emplace_back(line);
+}
+
+void Log::Debug(std::string_view line) {
+    if (State().debug) Write(line);
+}
+
+void Log::SetDebug(bool on) {
+    State().debug = on;
+}
+
+bool Log::debug() {
+    return State().debug;
 }
 
 void Log::SetFile(const std::string& path) {

@@ -11,6 +11,11 @@ namespace engine {
 class Log {
   public:
     static void Write(std::string_view line);
+    // Per-frame or per-action chatter, written only while debugging is on (off by default; the
+    // BLOCKISLE_DEBUG environment variable turns it on at start).
+    static void Debug(std::string_view line);
+    static void SetDebug(bool on);
+    static bool debug();
     static void SetFile(const std::string& path);
     static void SetEcho(bool toStderr);
     static const std::vector<std::string>& Lines();

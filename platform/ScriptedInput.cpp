@@ -6,6 +6,14 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+namespace {
+
+// A name as JSON writes it, so that a newline in it keeps the message on one line.
+std::string Quoted(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string& error) {
     std::ifstream in(path);
@@ -55,6 +63,10 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             down = j["down"].get<bool>();
             return true;
         };
+        // One event drives one thing: a second name would be dropped without a word.
+        int named = 0;
+        for (const char* k : {"axis", "button", "pointer", "key"}) named += j.contains(k) ? 1 : 0;
+        if (named > 1) return fail("names more than one of axis, button, pointer and key");
         if (j.contains("axis")) {
             if (!j["axis"].is_string()) return fail("\"axis\" must be a name");
             e.kind = Event::Kind::Axis;
@@ -62,7 +74,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             static const char* kAxes[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
             bool known = false;
             for (const char* a : kAxes) known = known || e.name == a;
-            if (!known) return fail("unknown axis \"" + e.name + "\"");
+            if (!known) return fail("unknown axis " + Quoted(e.name));
             if (!j.contains("value") || !j["value"].is_number())
                 return fail("axis needs a \"value\" number");
             e.value = j["value"].get<float>();
@@ -70,21 +82,22 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             if (!j["button"].is_string()) return fail("\"button\" must be a name");
             e.kind = Event::Kind::Button;
             e.name = j["button"].get<std::string>();
-            if (e.name != "Jump") return fail("unknown button \"" + e.name + "\"");
+            if (e.name != "Jump") return fail("unknown button " + Quoted(e.name));
             if (!getDown(e.down)) return fail("button needs \"down\": true or false");
         } else if (j.contains("pointer")) {
-            if (!j["pointer"].is_number_integer()) return fail("\"pointer\" must be 0 or 1");
+            // Compared as read: a number past an int's range must not wrap into 0 or 1.
+            const json& pj = j["pointer"];
+            if (!pj.is_number_integer()) return fail("\"pointer\" must be 0 or 1");
+            if (pj != 0 && pj != 1) return fail("unknown pointer " + pj.dump());
             e.kind = Event::Kind::Pointer;
-            e.pointer = j["pointer"].get<int>();
-            if (e.pointer != 0 && e.pointer != 1)
-                return fail("unknown pointer " + std::to_string(e.pointer));
+            e.pointer = pj.get<int>();
             if (!getDown(e.down)) return fail("pointer needs \"down\": true or false");
         } else if (j.contains("key")) {
             if (!j["key"].is_string()) return fail("\"key\" must be a name");
             e.kind = Event::Kind::Key;
             e.name = j["key"].get<std::string>();
             auto k = KeyFromName(e.name);
-            if (!k) return fail("unknown key \"" + e.name + "\"");
+            if (!k) return fail("unknown key " + Quoted(e.name));
             e.key = *k;
         } else if (j.contains("x") && j.contains("y")) {
             e.kind = Event::Kind::Move;

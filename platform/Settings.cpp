@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/FileWriter.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -51,6 +52,11 @@ void Settings::EnsureLoaded() {
     loaded_ = true;
     std::error_code ec;
     if (!fs::exists(path_, ec)) return;
+    if (fs::is_directory(path_, ec)) {
+        // An ifstream opens a directory and reads nothing: it would pass for an empty file.
+        Log::Write("settings: " + path_ + " is a directory, not a file; using defaults");
+        return;
+    }
     std::ifstream in(path_);
     if (!in) {
         Log::Write("settings: cannot read " + path_ + "; using defaults");
@@ -61,12 +67,13 @@ void Settings::EnsureLoaded() {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // edited on another system
         if (line.empty()) continue;
         std::string key;
         int value = 0;
         if (!ParseLine(line, key, value)) {
             Log::Write("settings: " + path_ + " is damaged (line " + std::to_string(lineNo) +
-                       "); using defaults, it will be rewritten");
+                       "); using defaults until a setting is next stored");
             return;
         }
         read[key] = value;
@@ -100,21 +107,11 @@ bool Settings::Save() {
     std::error_code ec;
     const fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (const auto& [k, v] : values_) out << k << '=' << v << '\n';
-        out.flush();
-        if (!out) {
-            Log::Write("settings: cannot write " + tmp);
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        Log::Write("settings: cannot replace " + path_ + ": " + ec.message());
-        fs::remove(tmp, ec);
+    std::string text;
+    for (const auto& [k, v] : values_) text += k + '=' + std::to_string(v) + '\n';
+    std::string error;
+    if (!FileWriter::Write(path_, text, error)) {
+        Log::Write("settings: " + error);
         return false;
     }
     return true;

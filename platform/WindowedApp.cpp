@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/AudioDevice.h"
+#include "platform/FileWriter.h"
 #include "platform/GUI.h"
 #include "platform/ImGuiLayer.h"
 #include "platform/Log.h"
@@ -142,11 +143,17 @@ bool WindowedApp::SaveScreenshot(const std::string& path, std::string& error) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!stbi_write_png(path.c_str(), w, h, 4, flipped.data(), int(row))) {
-        error = "cannot write " + path;
+    // Encoded in memory, then written with every write and close checked: stb's own file
+    // writer reports success on a full disk.
+    std::string png;
+    auto append = [](void* into, void* data, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, w, h, 4, flipped.data(), int(row))) {
+        error = path + ": cannot encode the picture";
         return false;
     }
-    return true;
+    return FileWriter::Write(path, png, error);
 }
 
 std::string WindowedApp::DefaultScreenshotPath() {

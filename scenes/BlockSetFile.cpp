@@ -28,8 +28,10 @@ class Checker {
     std::string file_;
 };
 
+// A name in quotes as JSON writes it: a newline or a control character in a name from the file
+// stays escaped, so the message remains one line.
 std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 std::string Entry(const char* what, size_t index, const json& item) {
@@ -53,6 +55,17 @@ bool ReadInt(const json& item, const char* key, int& out, bool required, Checker
     return true;
 }
 
+// A misspelt key would otherwise be ignored and its value lost without a word.
+bool OnlyKnownKeys(const json& item, std::initializer_list<const char*> known, Checker& check,
+                   const std::string& entry) {
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        bool found = false;
+        for (const char* k : known) found = found || it.key() == k;
+        if (!found) return check.Fail(entry, "unknown key " + Quoted(it.key()));
+    }
+    return true;
+}
+
 std::string DirectoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -62,6 +75,8 @@ bool ParseAtlas(const json& item, size_t index, const std::string& baseDir,
                 BlockSetFile::AtlasEntry& atlas, Checker& check) {
     const std::string entry = Entry("atlas", index, item);
     if (!item.is_object()) return check.Fail(entry, "must be an object");
+    if (!OnlyKnownKeys(item, {"name", "columns", "rows", "alpha", "shader", "tiles"}, check, entry))
+        return false;
     if (!item.contains("name") || !item["name"].is_string())
         return check.Fail(entry, "\"name\" must be a text");
     atlas.name = item["name"].get<std::string>();
@@ -77,6 +92,12 @@ bool ParseAtlas(const json& item, size_t index, const std::string& baseDir,
     if (item.contains("shader")) {
         if (!item["shader"].is_string()) return check.Fail(entry, "\"shader\" must be a text");
         atlas.shader = item["shader"].get<std::string>();
+        // The renderer picks its program by this name; an unknown one draws the terrain dark.
+        static const char* kShaders[] = {"Chunk", "ChunkCutout", "ChunkTransparent"};
+        if (std::none_of(std::begin(kShaders), std::end(kShaders),
+                         [&](const char* n) { return atlas.shader == n; }))
+            return check.Fail(entry, "\"shader\": unknown shader " + Quoted(atlas.shader) +
+                                         " (Chunk, ChunkCutout or ChunkTransparent)");
     }
     if (!item.contains("tiles") || !item["tiles"].is_array() || item["tiles"].empty())
         return check.Fail(entry, "\"tiles\" must be a list of tile names");
@@ -85,7 +106,7 @@ bool ParseAtlas(const json& item, size_t index, const std::string& baseDir,
         AtlasPainter::Tile tile;
         if (t.is_string()) {
             tile.name = t.get<std::string>();
-        } else if (t.is_object() && t.contains("name") && t["name"].is_string() &&
+        } else if (t.is_object() && t.size() == 2 && t.contains("name") && t["name"].is_string() &&
                    t.contains("file") && t["file"].is_string()) {
             tile.name = t["name"].get<std::string>();
             const std::string file = t["file"].get<std::string>();
@@ -124,6 +145,8 @@ bool ParseBlock(const json& item, size_t index,
                 BlockSetFile::BlockEntry& block, Checker& check) {
     const std::string entry = Entry("block", index, item);
     if (!item.is_object()) return check.Fail(entry, "must be an object");
+    if (!OnlyKnownKeys(item, {"name", "kind", "atlas", "faces", "light"}, check, entry))
+        return false;
     if (!item.contains("name") || !item["name"].is_string() ||
         item["name"].get<std::string>().empty())
         return check.Fail(entry, "\"name\" must be a non-empty text");
@@ -215,6 +238,10 @@ std::optional<BlockSetFile> BlockSetFile::Parse(const std::string& text, const s
         // The JSON reader reports by exception; it stops here as a message.
         error = path + ": file: damaged, not valid JSON near byte " + std::to_string(e.byte);
         return std::nullopt;
+    } catch (const json::exception&) {
+        // A number too large for any type is reported as out of range, not as a parse error.
+        error = path + ": file: damaged, holds a number too large to read";
+        return std::nullopt;
     }
     auto fail = [&](const std::string& entry, const std::string& problem) {
         check.Fail(entry, problem);
@@ -223,6 +250,10 @@ std::optional<BlockSetFile> BlockSetFile::Parse(const std::string& text, const s
     };
     if (!doc.is_object())
         return fail("file", "must hold an object with \"atlases\" and \"blocks\"");
+    if (!OnlyKnownKeys(doc, {"atlases", "blocks"}, check, "file")) {
+        error = check.error;
+        return std::nullopt;
+    }
     if (!doc.contains("atlases") || !doc["atlases"].is_array() || doc["atlases"].empty())
         return fail("\"atlases\"", "must be a non-empty list");
     if (!doc.contains("blocks") || !doc["blocks"].is_array() || doc["blocks"].empty())
@@ -238,12 +269,17 @@ std::optional<BlockSetFile> BlockSetFile::Parse(const std::string& text, const s
         }
         file.atlases.push_back(std::move(atlas));
     }
+    std::set<std::string> blockNames;
     for (size_t i = 0; i < doc["blocks"].size(); ++i) {
         BlockEntry block;
         if (!ParseBlock(doc["blocks"][i], i, file.atlases, block, check)) {
             error = check.error;
             return std::nullopt;
         }
+        // Blocks are looked up by name: a second one of the same name would never be found.
+        if (!blockNames.insert(block.name).second)
+            return fail(Entry("block", i, doc["blocks"][i]),
+                        "\"name\": " + Quoted(block.name) + " is used by an earlier block");
         file.blocks.push_back(std::move(block));
     }
     for (const char* name : REQUIRED) {

@@ -13,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
+#include "scenes/DataFolder.h"
+#include "scenes/FallRescue.h"
 #include "scenes/PlayerStart.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
@@ -20,7 +22,16 @@
 
 bool RegisterGameScenes(engine::Engine& engine, std::string& error,
                         const std::string& blockSetPath) {
-    const std::string path = blockSetPath.empty() ? GameScene::DefaultBlockSetPath() : blockSetPath;
+    std::string path = blockSetPath;
+    if (path.empty()) {
+        std::string looked;
+        const std::optional<std::string> found = DataFolder::Find("blocks.json", looked);
+        if (!found) {
+            error = "cannot find the game's data (blocks.json); looked in " + looked;
+            return false;
+        }
+        path = *found;
+    }
     std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
     if (!loaded) return false;
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
@@ -47,9 +58,9 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
 }
 
 std::string GameScene::DefaultBlockSetPath() {
-    if (const char* dir = std::getenv("BLOCKISLE_SOURCE_DIR"); dir && *dir)
-        return std::string(dir) + "/scenes/blocks.json";
-    return std::string(BLOCKISLE_DATA_DIR) + "/blocks.json";
+    std::string looked;
+    return DataFolder::Find("blocks.json", looked)
+        .value_or(std::string(BLOCKISLE_DATA_DIR) + "/blocks.json");
 }
 
 void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
@@ -57,6 +68,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     engine::GameObject* player = scene.Create("Player");
     player->tag = "Player";
     player->AddComponent<PlayerStart>();
+    player->AddComponent<FallRescue>();
 
     engine::GameObject* camera = scene.Create("Main Camera", &player->transform());
     camera->tag = "MainCamera";

@@ -21,8 +21,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
 // its BlockSet, Map and WorldGenerator, created in that order.
 class GameScene {
   public:
-    // The game's block set file: $BLOCKISLE_SOURCE_DIR/scenes/blocks.json when that is set,
-    // otherwise the one in the source tree the program was built from.
+    // The game's block set file, from the first data folder that holds one (DataFolder.h).
     static std::string DefaultBlockSetPath();
 
     static void Setup(engine::Scene& scene, const BlockSetFile& blocks);

@@ -1,7 +1,19 @@
 #include "world/ColumnMap.h"
 
+#include "platform/Log.h"
+#include "world/WorldReach.h"
+
 std::optional<Vector3i> ColumnMap::GetClosestEmptyColumn(int cx, int cz, int rad) {
     std::optional<Vector3i> result;
+    // A centre outside the reach comes from a broken position: growing the record towards it
+    // would ask for an absurd amount of memory.
+    if (rad < 0 || rad > kMaxRadius || !WorldReach::IsColumnInReach(cx, cz)) {
+        if (!refusedReported_)
+            engine::Log::Write("world: column search around (" + std::to_string(cx) + ", " +
+                               std::to_string(cz) + ") is out of the world's reach; skipped");
+        refusedReported_ = true;
+        return result;
+    }
     int best = 0;
     const Vector3i center(cx, 0, cz);
     for (int z = cz - rad; z <= cz + rad; ++z)

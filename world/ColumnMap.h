@@ -21,8 +21,13 @@ public:
     bool IsBuilt(int x, int z) { return GetColumnChunk(x, z).built; }
 
     // The nearest column within radius rad of (cx, cz) that is not built, as (x, 0, z); ties keep
-    // the first in the scan order (smallest z, then smallest x).
+    // the first in the scan order (smallest z, then smallest x). None, with one log line, for a
+    // centre outside the world's reach or a radius above kMaxRadius.
     std::optional<Vector3i> GetClosestEmptyColumn(int cx, int cz, int rad);
 
+    static constexpr int kMaxRadius = 64;
     List2D<ColumnChunk> columns;
+
+private:
+    bool refusedReported_ = false;
 };

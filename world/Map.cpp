@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "world/WorldReach.h"
 
 void Map::Awake() {
     // The chunk store and both light maps are members, made empty with the component.
@@ -18,6 +20,14 @@ void Map::SetBlock(const BlockData& block, int x, int y, int z) {
 Chunk* Map::GetChunkInstance(const Vector3i& chunkPos) {
     if (chunkPos.y < 0) return nullptr;
     if (Chunk* chunk = chunks.SafeGet(chunkPos)) return chunk;
+    if (!WorldReach::IsChunkInReach(chunkPos)) {
+        // The store grows to a box holding every chunk: one far away would take all memory.
+        if (!refusedReported_)
+            engine::Log::Write("world: chunk " + chunkPos.ToString() +
+                               " is out of the world's reach; not made");
+        refusedReported_ = true;
+        return nullptr;
+    }
     auto made = std::make_unique<Chunk>(*this, chunkPos);
     Chunk* raw = made.get();
     chunks.AddOrReplace(std::move(made), chunkPos);

@@ -42,7 +42,7 @@ public:
     void SetDirty(const Vector3i& chunkPos);
 
     Chunk* GetChunk(const Vector3i& chunkPos) const { return chunks.SafeGet(chunkPos); }
-    // The chunk, made empty if missing; none below layer 0.
+    // The chunk, made empty if missing; none below layer 0 or outside the world's reach.
     Chunk* GetChunkInstance(const Vector3i& chunkPos);
 
     // World y of the topmost non-empty cell of column (x, z); 0 when there is none.
@@ -60,4 +60,5 @@ private:
     List3D<Chunk> chunks;
     SunLightMap sunLightmap;
     LightMap lightmap;
+    bool refusedReported_ = false;
 };

@@ -86,11 +86,21 @@ TEST(CharacterInputController, MovesInTheBodysFacingAndLogsJumps) {
     EXPECT_NEAR(glm::length(f.motor->inputMoveDirection), 1.0f, 1e-5f);
     EXPECT_GT(f.motor->inputMoveDirection.x, 0.5f);
     EXPECT_LT(f.motor->inputMoveDirection.z, -0.5f);  // right of +x is -z
-    engine::Log::Clear();
+    // A jump is chatter: logged only while debugging, once per press.
+    for (const bool debug : {false, true}) {
+        engine::Log::SetDebug(debug);
+        engine::Log::Clear();
+        f.world.input->jump = true;
+        f.world.Step();
+        f.world.Step();
+        f.world.input->jump = false;
+        f.world.Step();
+        EXPECT_EQ(std::count(engine::Log::Lines().begin(), engine::Log::Lines().end(), "Jump"),
+                  debug ? 1 : 0);
+    }
+    engine::Log::SetDebug(false);
     f.world.input->jump = true;
     f.world.Step();
-    f.world.Step();
-    EXPECT_EQ(std::count(engine::Log::Lines().begin(), engine::Log::Lines().end(), "Jump"), 1);
     EXPECT_TRUE(f.motor->holdingInputJump);
 }
 

@@ -1,0 +1,111 @@
+#include "app/SoakMonitor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "scenes/FallRescue.h"
+#include "scenes/GameScene.h"
+#include "world/Map.h"
+#include "world/WorldReach.h"
+
+namespace {
+
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::string Text(const glm::vec3& v) {
+    char s[96];
+    std::snprintf(s, sizeof s, "(%g, %g, %g)", v.x, v.y, v.z);
+    return s;
+}
+
+std::optional<std::string> CheckPlayer(engine::Engine& engine) {
+    const engine::GameObject* player = engine.scene().FindWithTag("Player");
+    if (!player) return std::nullopt;
+    const glm::vec3 p = player->transform().position();
+    if (!Finite(p)) return "player position is not finite " + Text(p);
+    // A fall is caught and undone within a frame or two below the floor.
+    if (!WorldReach::CellOf(p) || p.y < FallRescue::kFloor - 100.0f)
+        return "player position is outside the world " + Text(p);
+    const glm::quat q = player->transform().rotation();
+    if (!std::isfinite(q.x + q.y + q.z + q.w)) return "player rotation is not finite";
+    for (const auto* child : player->transform().children()) {
+        const glm::quat c = child->rotation();
+        if (!std::isfinite(c.x + c.y + c.z + c.w)) return "camera rotation is not finite";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckLight(engine::Engine& engine) {
+    const engine::GameObject* player = engine.scene().FindWithTag("Player");
+    const Map* map = engine.scene().FindObjectOfType<Map>();
+    if (!player || !map) return std::nullopt;
+    const std::optional<Vector3i> cell = WorldReach::CellOf(player->transform().position());
+    if (!cell) return std::nullopt;  // the position check names this
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dz = -2; dz <= 2; ++dz) {
+                const Vector3i c = *cell + Vector3i(dx, dy, dz);
+                const int sun = map->GetSunLightmap().GetLight(c);
+                const int block = map->GetLightmap().GetLight(c);
+                if (sun > 15 || block > 15)
+                    return "light out of range at " + c.ToString() + ": sun " +
+                           std::to_string(sun) + ", block " + std::to_string(block);
+            }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SoakMonitor::SoakMonitor() {
+    AddCheck("player", CheckPlayer);
+    AddCheck("light", CheckLight);
+}
+
+void SoakMonitor::AddCheck(std::string name, Check check) {
+    checks_.push_back({std::move(name), std::move(check)});
+}
+
+bool SoakMonitor::Inspect(engine::Engine& engine) {
+    for (const Named& c : checks_)
+        if (std::optional<std::string> wrong = c.check(engine)) {
+            failure_ = "soak: frame " + std::to_string(engine.frameCount()) + ": " + c.name + ": " +
+                       *wrong;
+            return false;
+        }
+    ++framesChecked_;
+    const long minute = static_cast<long>(engine.time().time / 60.0);
+    if (minute != minute_) {
+        minute_ = minute;
+        const double rss = CurrentRssMb();
+        const int columns = GameScene::ColumnsBuilt(engine.scene());
+        minutes_.push_back({{"minute", minute},
+                            {"frame", engine.frameCount()},
+                            {"rss_mb", std::round(rss * 10) / 10},
+                            {"columns_built", columns}});
+        char line[128];
+        std::snprintf(line, sizeof line, "soak: minute %ld, frame %ld, rss %.1f MB, %d columns",
+                      minute, engine.frameCount(), rss, columns);
+        engine::Log::Write(line);
+    }
+    return true;
+}
+
+nlohmann::json SoakMonitor::Report() const {
+    return {{"frames_checked", framesChecked_}, {"minutes", minutes_}};
+}
+
+double SoakMonitor::CurrentRssMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}

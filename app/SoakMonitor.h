@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+// Watches a long run frame by frame: the player's position and view are finite and inside the
+// world, the light values around the player are in range, and whatever other checks are added
+// (vitals, once they exist) hold. Once per game minute it records the resident memory and the
+// columns built, for the run report.
+class SoakMonitor {
+  public:
+    // A check returns a description of what is wrong, or nothing when all is well.
+    using Check = std::function<std::optional<std::string>(engine::Engine&)>;
+
+    SoakMonitor();
+    void AddCheck(std::string name, Check check);
+
+    // Runs every check on the state after the engine's last frame; false, with `failure` set to
+    // one line naming the frame and the check, on the first that fails.
+    bool Inspect(engine::Engine& engine);
+    const std::string& failure() const { return failure_; }
+    long framesChecked() const { return framesChecked_; }
+
+    // {"frames_checked", "minutes": [{"minute", "frame", "rss_mb", "columns_built"}...]}.
+    nlohmann::json Report() const;
+    // Resident memory of the process now, in MiB.
+    static double CurrentRssMb();
+
+  private:
+    struct Named {
+        std::string name;
+        Check check;
+    };
+    std::vector<Named> checks_;
+    std::string failure_;
+    long framesChecked_ = 0;
+    long minute_ = -1;
+    nlohmann::json minutes_ = nlohmann::json::array();
+};

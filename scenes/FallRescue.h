@@ -1,0 +1,21 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+// Puts a player who has fallen below the world (through a hole dug in its bottom layer) back on
+// the ground at the start point, with one log line. Nothing else of the player changes, so its
+// vitals and items stay as they were.
+class FallRescue : public engine::Component {
+  public:
+    // Feet height under which the player counts as fallen out; the world starts at y = 0.
+    static constexpr float kFloor = -16.0f;
+
+    void Update() override;
+
+    int rescues = 0;
+
+  private:
+    glm::vec3 GroundAtStart() const;
+};

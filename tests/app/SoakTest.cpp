@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RandomInput.h"
+#include "app/SoakMonitor.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(RandomInput, IsReplayableAndPlaysEveryAction) {
+    auto run = [](uint64_t seed) {
+        RandomInput input(seed);
+        std::vector<std::string> frames;
+        for (long f = 0; f < 20000; ++f) {
+            engine::InputFrame into;
+            input.Poll(f, into);
+            nlohmann::json j = into.axes;
+            j["held"] = into.buttonsHeld;
+            j["p"] = {into.pointerHeld[0], into.pointerHeld[1]};
+            j["keys"] = into.keysPressed.size();
+            frames.push_back(j.dump());
+        }
+        for (long n : input.started()) EXPECT_GT(n, 0);
+        return frames;
+    };
+    const auto a = run(7);
+    EXPECT_EQ(a, run(7));
+    EXPECT_NE(a, run(8));
+}
+
+TEST(SoakMonitor, ABrokenPlayerPositionStopsTheRunNamingIt) {
+    engine::Engine engine({.seed = 1, .settingsPath = "/dev/null"});
+    engine.RegisterScene("Empty",
+                         [](engine::Scene& scene) { scene.Create("Player")->tag = "Player"; });
+    engine.LoadScene("Empty");
+    engine.Step(1 / 60.f);
+    SoakMonitor monitor;
+    EXPECT_TRUE(monitor.Inspect(engine)) << monitor.failure();
+    engine::GameObject* player = engine.scene().FindWithTag("Player");
+    for (const glm::vec3& p :
+         {glm::vec3(std::numeric_limits<float>::quiet_NaN(), 0, 0), glm::vec3(0, -5211, 0)}) {
+        player->transform().SetPosition(p);
+        EXPECT_FALSE(monitor.Inspect(engine));
+        EXPECT_NE(monitor.failure().find("soak: frame 1: player: player position"),
+                  std::string::npos)
+            << monitor.failure();
+    }
+    EXPECT_EQ(monitor.Report()["frames_checked"], 1);
+}
+
+// The short soak: ten game minutes of random play, every frame checked.
+TEST(Soak, TenGameMinutesOfRandomPlay) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("blockisle-soak-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path report = dir / "r.json";
+    const std::string cmd = "XDG_DATA_HOME='" + dir.string() +
+                            "' '" BLOCKISLE_BINARY
+                            "' --headless --scene Game --seed 3 --random-input 3 --soak --frames "
+                            "36000 --report '" +
+                            report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream out(dir / "out.txt");
+    const std::string text(std::istreambuf_iterator<char>(out), {});
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    std::ifstream in(report);
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << text;
+    EXPECT_EQ(j["soak"]["frames_checked"], 36000);
+    EXPECT_GE(j["soak"]["minutes"].size(), 9u) << j["soak"].dump();  // pauses stop game time
+    EXPECT_GT(j["edits"]["removed"].get<int>(), 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace
