@@ -2,6 +2,8 @@
 
 #include <cxxopts.hpp>
 
+#include "weather/WeatherType.h"
+
 namespace {
 
 cxxopts::Options MakeOptions() {
@@ -16,6 +18,9 @@ cxxopts::Options MakeOptions() {
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
+    o.add_options()("weather",
+                    "start a world in this weather (sun, cloudy, rain, thunderstorm, snow)",
+                    cxxopts::value<std::string>(), "KIND");
     return o;
 }
 
@@ -69,6 +74,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
             error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
             return std::nullopt;
+        }
+        if (r.count("weather")) {
+            c.weather = r["weather"].as<std::string>();
+            if (!WeatherKindFromName(c.weather)) {
+                error = "bad value '" + c.weather +
+                        "' for --weather (expected sun, cloudy, rain, thunderstorm or snow)";
+                return std::nullopt;
+            }
         }
     } catch (const cxxopts::exceptions::incorrect_argument_type& e) {
         // Name the option whose value did not parse, not just the value.

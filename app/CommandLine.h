@@ -16,6 +16,9 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     int width = 1280, height = 720;
+    // The weather a world starts in ("sun", "cloudy", "rain", "thunderstorm", "snow"); empty:
+    // drawn at random.
+    std::string weather;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);
