@@ -14,6 +14,7 @@
 #include "scenes/WeatherSounds.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/CameraFollower.h"
+#include "weather/ParticleDaylight.h"
 #include "weather/WeatherStartSnap.h"
 #include "weather/Weather_Cloudy.h"
 #include "weather/Weather_Controller.h"
@@ -173,6 +174,7 @@ void RainDrops(engine::ParticleSystem& ps, float rate, float speed, const glm::v
     ps.spread = 0.4f;
     ps.shapeSize = {36.0f, 0.0f, 36.0f};
     ps.maxParticles = int(rate * ps.startLifetime * 1.2f);
+    ps.gameObject().AddComponent<ParticleDaylight>()->color = ps.startColor;
 }
 
 // A phase's drifting specks around the player: dust in the light of day, fireflies at night.
@@ -234,8 +236,10 @@ engine::GameObject* WeatherSetup::Create(engine::Scene& scene, ToD_Base& clock) 
         ps->spread = 0.6f;
         ps->shapeSize = {40.0f, 0.0f, 40.0f};
         ps->maxParticles = 4500;
+        snow->AddComponent<ParticleDaylight>()->color = ps->startColor;
     }
     engine::GameObject* dust = Specks(scene, "Dust Motes", {1.0f, 0.95f, 0.8f, 0.45f}, 0.03f);
+    dust->AddComponent<ParticleDaylight>()->color = {1.0f, 0.95f, 0.8f, 0.45f};
     engine::GameObject* fireflies = Specks(scene, "Fireflies", {0.8f, 1.0f, 0.4f, 0.9f}, 0.06f);
 
     auto* controller = master->AddComponent<Weather_Controller>();
@@ -264,7 +268,7 @@ engine::GameObject* WeatherSetup::Create(engine::Scene& scene, ToD_Base& clock) 
     auto* storm = AddKind<Weather_Thunderstorm>(*master, kStorm, WeatherSounds::Downpour(), 0.9f);
     storm->_gPartRain = downpour->handle();
     storm->_adThunderSound = WeatherSounds::Thunder();
-    storm->_fLightningIntensity = 2.5f;
+    storm->_fLightningIntensity = 1.8f;
     auto* cold = AddKind<Weather_Snow>(*master, kSnow, WeatherSounds::SnowWind(), 0.6f);
     cold->_gPartSnow = snow->handle();
     cold->_fLowestTemp = -12.0f;
