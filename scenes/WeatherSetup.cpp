@@ -47,12 +47,9 @@ struct KindLook {
     vec4 fogColor;
 };
 
-vec4 GroundFor(const vec4& fog, const vec4& tint) {
+vec4 GroundFor(const vec4& fog) {
     const glm::vec3 sea(0.30f, 0.45f, 0.60f);
-    glm::vec3 g = glm::mix(glm::vec3(fog), sea, 0.15f) * 0.92f;
-    // A trace of the phase's tint, as the haze takes the colour of the light.
-    g = glm::mix(g, g * glm::vec3(tint) * 2.0f, 0.25f);
-    return vec4(glm::clamp(g, 0.0f, 1.0f), 1.0f);
+    return vec4(glm::mix(glm::vec3(fog), sea, 0.12f) * 0.96f, 1.0f);
 }
 
 // The sky tint whose horizon matches `fog` (the sky draws its horizon as a light blue scaled
@@ -77,10 +74,10 @@ void Apply(Weather_Base& k, const KindLook& l) {
     k._cDay_SkyTintColor = l.day.skyTint;
     k._cSunset_SkyTintColor = l.sunset.skyTint;
     k._cNight_SkyTintColor = l.night.skyTint;
-    k._cSunrise_SkyGroundColor = GroundFor(l.fogColor, l.sunrise.skyTint);
-    k._cDay_SkyGroundColor = GroundFor(l.fogColor, l.day.skyTint);
-    k._cSunset_SkyGroundColor = GroundFor(l.fogColor, l.sunset.skyTint);
-    k._cNight_SkyGroundColor = GroundFor(l.fogColor, l.night.skyTint);
+    k._cSunrise_SkyGroundColor = GroundFor(l.fogColor);
+    k._cDay_SkyGroundColor = GroundFor(l.fogColor);
+    k._cSunset_SkyGroundColor = GroundFor(l.fogColor);
+    k._cNight_SkyGroundColor = GroundFor(l.fogColor);
     k._cCloudColor = l.clouds;
     k._fFogAmount = l.fog;
     k._cFogColor = l.fogColor;
