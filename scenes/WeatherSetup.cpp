@@ -53,7 +53,7 @@ vec4 GroundFor(const vec4& fog) {
 }
 
 // The sky tint whose horizon matches `fog` (the sky draws its horizon as a light blue scaled
-// by (1 + 2 tint) / 2), warmed or cooled by `shift` for the phase.
+// by (1 + 2 tint) / 2), each channel scaled by r, g, b to warm or cool it for the phase.
 constexpr vec4 HorizonTint(const vec4& fog, float r, float g, float b) {
     return {(2.0f * fog.r / 0.72f - 1.0f) * 0.5f * r, (2.0f * fog.g / 0.84f - 1.0f) * 0.5f * g,
             (2.0f * fog.b / 0.98f - 1.0f) * 0.5f * b, 1.0f};
