@@ -77,7 +77,8 @@ void Weather_Controller::Start() {
     // once and keep whatever kind is set.
     bool anyOn = false;
     for (int k = 1; k <= 5; ++k) anyOn = anyOn || IsKindOn(k);
-    if (!anyOn && _bUseRandomWeather) {
+    const bool refused = !anyOn && _bUseRandomWeather;
+    if (refused) {
         engine::Log::Write(
             std::string("Every weather type is switched off, so random weather is "
                         "off and the weather stays ") +
@@ -93,7 +94,7 @@ void Weather_Controller::Start() {
         if (_bUseRandomWeather) {
             PickRandomWeather();
         } else {
-            if (anyOn) engine::Log::Write("No weather type was picked, so we are using SUN!");
+            if (!refused) engine::Log::Write("No weather type was picked, so we are using SUN!");
             ExitCurrentWeather(int(WeatherType::SUN));
         }
     } else {
