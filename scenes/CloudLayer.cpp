@@ -137,10 +137,12 @@ engine::GameObject* CloudLayer::Create(engine::Scene& scene,
     overcast->mainTexture = PaintTexture(true);
     overcast->color = glm::vec4(glm::vec3(material->color), 0.0f);
     // The deck hangs under the clouds, so from the ground it covers them.
-    Sheet(scene, "Overcast", HEIGHT - 12.0f, overcast, {0.8f, 0.3f});
+    engine::GameObject* deck = Sheet(scene, "Overcast", HEIGHT - 12.0f, overcast, {0.8f, 0.3f});
     engine::GameObject* clouds = Sheet(scene, "Clouds", HEIGHT, material, {1.2f, 0.5f});
-    auto* cover = clouds->AddComponent<CloudCover>();
+    auto* cover = scene.Create("Cloud Cover")->AddComponent<CloudCover>();
     cover->clouds = material;
     cover->overcast = overcast;
+    cover->overcastSheet = deck->handle();
+    cover->cloudsSheet = clouds->handle();
     return clouds;
 }

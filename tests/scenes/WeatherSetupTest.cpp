@@ -67,6 +67,9 @@ TEST(WeatherSetup, AStormRainsAroundTheCameraWithLightningAndAClosedSky) {
     EXPECT_NE(w.engine.scene().Find("ThunderLighting"), nullptr);
     // The sky went straight to the storm's look, overcast and dark.
     EXPECT_GT(w.controller->matClouds->color.a, 1.5f);
+    // Under the closed deck the scattered clouds are not drawn at all.
+    EXPECT_NE(w.engine.scene().Find("Overcast"), nullptr);
+    EXPECT_EQ(w.engine.scene().Find("Clouds"), nullptr);
     EXPECT_LT(engine::RenderSettings::fogColor.r, 0.6f);
 }
 
