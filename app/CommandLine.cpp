@@ -2,6 +2,8 @@
 
 #include <cxxopts.hpp>
 
+#include "weather/WeatherType.h"
+
 namespace {
 
 cxxopts::Options MakeOptions() {
@@ -23,6 +25,9 @@ cxxopts::Options MakeOptions() {
         "soak",
         "with --headless: check the player and the light every frame, stop on the first "
         "fault, and record memory every game minute in the report");
+    o.add_options()("weather",
+                    "start a world in this weather (sun, cloudy, rain, thunderstorm, snow)",
+                    cxxopts::value<std::string>(), "KIND");
     return o;
 }
 
@@ -93,6 +98,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
             error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
             return std::nullopt;
+        }
+        if (r.count("weather")) {
+            c.weather = r["weather"].as<std::string>();
+            if (!WeatherKindFromName(c.weather)) {
+                error = "bad value '" + c.weather +
+                        "' for --weather (expected sun, cloudy, rain, thunderstorm or snow)";
+                return std::nullopt;
+            }
         }
     } catch (const cxxopts::exceptions::incorrect_argument_type& e) {
         // Name the option whose value did not parse, not just the value.

@@ -19,6 +19,9 @@ struct CommandLine {
     // Soak runs: a seeded random player, and checks of the game's state every frame.
     std::optional<uint64_t> randomInput;
     bool soak = false;
+    // The weather a world starts in ("sun", "cloudy", "rain", "thunderstorm", "snow"); empty:
+    // drawn at random.
+    std::string weather;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);

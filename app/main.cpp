@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/ScriptedInput.h"
 #include "platform/WindowedApp.h"
+#include "scenes/WeatherSetup.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         if (!loaded) return Fail(error);
         script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
     }
+
+    if (!cl->weather.empty()) WeatherSetup::startKind = WeatherKindFromName(cl->weather);
 
     engine::Engine::Options options;
     options.seed = cl->seed;

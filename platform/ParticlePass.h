@@ -32,6 +32,7 @@ class ParticlePass {
     Shader shader_;
     unsigned vao_ = 0, buffer_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> streaks_;  // two ends per streak
 };
 
 }  // namespace engine

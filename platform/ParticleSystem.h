@@ -31,6 +31,9 @@ class ParticleSystem : public Component {
     float spread = 0.2f;                    // random sideways part of the start velocity
     glm::vec3 shapeSize{1.0f, 0.0f, 1.0f};  // emission box, centred on the object
     float gravityModifier = 0.0f;           // multiples of 9.81 downwards
+    // Above 0, each particle is drawn as a thin streak along the way it travelled in the last
+    // `stretch` seconds (falling rain) instead of a round point.
+    float stretch = 0.0f;
     int maxParticles = 2000;
 
     void SetEmission(bool on) { emissionEnabled = on; }

@@ -154,10 +154,14 @@ void main() {
 
 const char* const kParticleFragment = R"(
 in vec4 vColor;
+uniform int uStreaks;
 out vec4 fragColor;
 void main() {
-    vec2 d = gl_PointCoord - vec2(0.5);
-    if (dot(d, d) > 0.25) discard;
+    // Points are round; streaks are drawn as lines and keep every fragment.
+    if (uStreaks == 0) {
+        vec2 d = gl_PointCoord - vec2(0.5);
+        if (dot(d, d) > 0.25) discard;
+    }
     fragColor = vColor;
 }
 )";

@@ -16,6 +16,7 @@
 #include "scenes/DataFolder.h"
 #include "scenes/FallRescue.h"
 #include "scenes/PlayerStart.h"
+#include "scenes/WeatherSetup.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -47,6 +48,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
+    WeatherSetup::RegisterReport(engine);
     // Lines of the F3 overlay; they read whatever scene is loaded.
     engine::DebugOverlay::SetLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
@@ -84,7 +86,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     inv->SetActive(false);
     touch->SetActive(false);
 
-    DayNightRig::Create(scene);
+    WeatherSetup::Create(scene, *DayNightRig::Create(scene));
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();

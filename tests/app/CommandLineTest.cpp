@@ -13,9 +13,10 @@ std::optional<CommandLine> ParseArgs(std::vector<const char*> args, std::string&
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string err;
-    auto c = ParseArgs({"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
-                        "--report", "r.json", "--size", "640x480", "--mute"},
-                       err);
+    auto c = ParseArgs(
+        {"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
+         "--report", "r.json", "--size", "640x480", "--mute", "--weather", "thunderstorm"},
+        err);
     ASSERT_TRUE(c) << err;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->frames, 10);
@@ -29,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
     auto zero = ParseArgs({"--frames", "0"}, err);  // no frame at all: start up and exit
     ASSERT_TRUE(zero) << err;
     EXPECT_EQ(zero->frames, 0);
+    EXPECT_EQ(c->weather, "thunderstorm");
     auto d = ParseArgs({}, err);
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->frames);
@@ -42,10 +44,18 @@ TEST(CommandLine, BadInputIsOneLineNamingIt) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--bogus"}, "bogus"},         {{"--frames", "ten"}, "--frames"}, {{"--frames", "-1"}, "--frames"},
-        {{"--seed", "x1"}, "--seed"},   {{"--size", "640"}, "--size"},     {{"--size", "0x0"}, "--size"},
-        {{"--scene"}, "scene"},         {{"stray"}, "stray"},
-        {{"--size", "64a0x480"}, "--size"}, {{"--size", "640x0"}, "--size"},
+        {{"--bogus"}, "bogus"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--seed", "x1"}, "--seed"},
+        {{"--size", "640"}, "--size"},
+        {{"--size", "0x0"}, "--size"},
+        {{"--scene"}, "scene"},
+        {{"stray"}, "stray"},
+        {{"--size", "64a0x480"}, "--size"},
+        {{"--size", "640x0"}, "--size"},
+        {{"--weather", "fog"}, "--weather"},
+        {{"--weather", "random"}, "--weather"},
     };
     for (const auto& c : cases) {
         std::string err;

@@ -107,8 +107,9 @@ TEST_F(Run, UnusableBlockSetStopsStartUpWithOneMessage) {
 
 TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     const fs::path report = dir / "r.json";
-    ASSERT_EQ(
-        Exec("--headless --scene Game --seed 1 --frames 900 --report '" + report.string() + "'"), 0)
+    ASSERT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 --weather snow --report '" +
+                   report.string() + "'"),
+              0)
         << Output();
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in, nullptr, false);
@@ -118,6 +119,7 @@ TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     EXPECT_TRUE(j["loading_end_frame"].is_number());
     EXPECT_GT(j["chunk_renderers"].get<int>(), 0);
     EXPECT_TRUE(j["player"]["grounded"].get<bool>());
+    EXPECT_EQ(j["weather"], "snow");
     // Loading ends with the loading screen, so it takes longer than the frames that follow it.
     ASSERT_TRUE(j["loading_ms"].is_number());
     ASSERT_TRUE(j["fps"].is_number());

@@ -1,0 +1,148 @@
+#include "scenes/CloudLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "platform/Texture.h"
+#include "weather/CameraFollower.h"
+#include "weather/CloudCover.h"
+
+namespace {
+
+constexpr int kSize = 128;
+constexpr int kTiles = 5;  // a 5 x 5 sheet reaches past the camera's far plane
+
+// Smooth value noise on a lattice of `period` cells across the picture, wrapping at its edges.
+class PeriodicNoise {
+  public:
+    PeriodicNoise(int period, unsigned seed) : period_(period), values_(size_t(period * period)) {
+        std::mt19937 gen(seed);
+        std::uniform_real_distribution<float> d(0.0f, 1.0f);
+        for (float& v : values_) v = d(gen);
+    }
+    float At(float u, float v) const {  // u, v in [0, 1)
+        const float x = u * float(period_), y = v * float(period_);
+        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+        const float fx = Smooth(x - float(x0)), fy = Smooth(y - float(y0));
+        const float a = Get(x0, y0), b = Get(x0 + 1, y0);
+        const float c = Get(x0, y0 + 1), d = Get(x0 + 1, y0 + 1);
+        return glm::mix(glm::mix(a, b, fx), glm::mix(c, d, fx), fy);
+    }
+
+  private:
+    static float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+    float Get(int x, int y) const {
+        x = ((x % period_) + period_) % period_;
+        y = ((y % period_) + period_) % period_;
+        return values_[size_t(y * period_ + x)];
+    }
+    int period_;
+    std::vector<float> values_;
+};
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> CloudLayer::PaintTexture(bool overcast) {
+    auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+    texture->pointFilter = false;
+    const unsigned seed = overcast ? 81 : 71;
+    const PeriodicNoise big(4, seed), mid(8, seed + 1), small(16, seed + 2), fine(32, seed + 3);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (float(x) + 0.5f) / kSize, v = (float(y) + 0.5f) / kSize;
+            const float n = big.At(u, v) * 0.5f + mid.At(u, v) * 0.25f + small.At(u, v) * 0.15f +
+                            fine.At(u, v) * 0.1f;
+            const float t = std::clamp((n - 0.42f) / 0.22f, 0.0f, 1.0f);
+            float cover = t * t * (3.0f - 2.0f * t);
+            // The deck: closed but for thinner streaks, so it still has some texture.
+            if (overcast) cover = 0.72f + 0.28f * std::clamp((n - 0.3f) / 0.4f, 0.0f, 1.0f);
+            // Thick parts a little darker underneath, as a lit cloud seen from below.
+            const float shade = 1.0f - 0.18f * cover * cover;
+            const auto c = uint8_t(std::lround(255.0f * shade));
+            texture->SetPixel(x, y, c, c, uint8_t(std::min(255.0f, 255.0f * shade + 6.0f)),
+                              uint8_t(std::lround(255.0f * cover)));
+        }
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<engine::Material> CloudLayer::MakeMaterial() {
+    auto m = std::make_shared<engine::Material>("Clouds/Transparent");
+    m->name = "Clouds";
+    m->mainTexture = PaintTexture();
+    return m;
+}
+
+namespace {
+
+engine::GameObject* Sheet(engine::Scene& scene, const char* name, float height,
+                          const std::shared_ptr<engine::Material>& material, glm::vec2 drift) {
+    const float TILE = CloudLayer::TILE;
+    engine::GameObject* o = scene.Create(name);
+    // One quad per tile, each showing the whole seamless picture.
+    std::vector<glm::vec3> vertices, normals;
+    std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> colors;
+    std::vector<int32_t> triangles;
+    const float half = TILE * kTiles * 0.5f;
+    for (int tz = 0; tz < kTiles; ++tz)
+        for (int tx = 0; tx < kTiles; ++tx) {
+            const int first = int(vertices.size());
+            const float x0 = -half + TILE * float(tx), z0 = -half + TILE * float(tz);
+            vertices.insert(
+                vertices.end(),
+                {{x0, 0, z0}, {x0, 0, z0 + TILE}, {x0 + TILE, 0, z0 + TILE}, {x0 + TILE, 0, z0}});
+            uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+            for (int i = 0; i < 4; ++i) {
+                normals.push_back({0, 1, 0});
+                colors.push_back(glm::vec4(1.0f));
+            }
+            triangles.insert(triangles.end(),
+                             {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetUVs(uv);
+    mesh->SetColors(colors);
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(triangles, 0);
+    o->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    o->AddComponent<engine::MeshRenderer>()->materials = {material};
+    auto* follow = o->AddComponent<CameraFollower>();
+    follow->offset = {0.0f, height, 0.0f};
+    follow->followHeight = false;
+    follow->snap = TILE;
+    follow->drift = drift;
+    return o;
+}
+
+}  // namespace
+
+engine::GameObject* CloudLayer::Create(engine::Scene& scene,
+                                       const std::shared_ptr<engine::Material>& material) {
+    auto overcast = std::make_shared<engine::Material>("Clouds/Transparent");
+    overcast->name = "Overcast";
+    overcast->mainTexture = PaintTexture(true);
+    overcast->color = glm::vec4(glm::vec3(material->color), 0.0f);
+    // The deck hangs under the clouds, so from the ground it covers them.
+    engine::GameObject* deck = Sheet(scene, "Overcast", HEIGHT - 12.0f, overcast, {0.8f, 0.3f});
+    engine::GameObject* clouds = Sheet(scene, "Clouds", HEIGHT, material, {1.2f, 0.5f});
+    auto* cover = scene.Create("Cloud Cover")->AddComponent<CloudCover>();
+    cover->clouds = material;
+    cover->overcast = overcast;
+    cover->overcastSheet = deck->handle();
+    cover->cloudsSheet = clouds->handle();
+    return clouds;
+}

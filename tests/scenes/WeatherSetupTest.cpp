@@ -1,0 +1,127 @@
+#include "scenes/WeatherSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/AudioClip.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Material.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RenderSettings.h"
+#include "scenes/WeatherSounds.h"
+#include "timeofday/DayNightRig.h"
+#include "timeofday/ToD_Base.h"
+#include "weather/Weather_Base.h"
+#include "weather/Weather_Controller.h"
+
+namespace {
+
+// A world scene with nothing but a camera, the day-night rig and the weather.
+struct WeatherScene {
+    engine::Engine engine{engine::Engine::Options{.seed = 3, .settingsPath = "/dev/null"}};
+    engine::GameObject* camera = nullptr;
+    ToD_Base* clock = nullptr;
+    Weather_Controller* controller = nullptr;
+
+    explicit WeatherScene(std::optional<WeatherType> kind) {
+        WeatherSetup::startKind = kind;
+        engine.RegisterScene("World", [this](engine::Scene& s) {
+            camera = s.Create("Main Camera");
+            camera->tag = "MainCamera";
+            camera->AddComponent<engine::Camera>();
+            camera->transform().SetPosition({40.0f, 60.0f, -25.0f});
+            clock = DayNightRig::Create(s);
+            clock->_iStartHour = 12;
+            WeatherSetup::Create(s, *clock);
+        });
+        engine.LoadScene("World");
+        controller = engine.scene().FindObjectOfType<Weather_Controller>();
+    }
+    ~WeatherScene() {
+        WeatherSetup::startKind.reset();
+        engine::RenderSettings::Reset();
+    }
+};
+
+TEST(WeatherSetup, AStormRainsAroundTheCameraWithLightningAndAClosedSky) {
+    WeatherScene w(WeatherType::THUNDERSTORM);
+    ASSERT_NE(w.controller, nullptr);
+    w.engine.Run(6 * 60);
+    EXPECT_EQ(w.controller->en_CurrWeather, WeatherType::THUNDERSTORM);
+    EXPECT_EQ(w.clock->gWeatherMaster.get(), &w.controller->gameObject());
+    engine::GameObject* rain = w.engine.scene().Find("Storm Rain");
+    ASSERT_NE(rain, nullptr);
+    const auto* drops = rain->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(drops->emissionEnabled);
+    EXPECT_GT(drops->particleCount(), 100);
+    // Over the camera, wherever it goes.
+    w.camera->transform().SetPosition({-300.0f, 70.0f, 900.0f});
+    w.engine.Step(1 / 60.0f);
+    const glm::vec3 above = rain->transform().position() - w.camera->transform().position();
+    EXPECT_NEAR(above.x, 0.0f, 1e-3);
+    EXPECT_NEAR(above.z, 0.0f, 1e-3);
+    EXPECT_GT(above.y, 5.0f);
+    EXPECT_NE(w.engine.scene().Find("ThunderLighting"), nullptr);
+    // The sky went straight to the storm's look, overcast and dark.
+    EXPECT_GT(w.controller->matClouds->color.a, 1.5f);
+    // Under the closed deck the scattered clouds are not drawn at all.
+    EXPECT_NE(w.engine.scene().Find("Overcast"), nullptr);
+    EXPECT_EQ(w.engine.scene().Find("Clouds"), nullptr);
+    EXPECT_LT(engine::RenderSettings::fogColor.r, 0.6f);
+}
+
+TEST(WeatherSetup, TheSkyBelowTheHorizonIsTheFogsColourInEveryKindAndPhase) {
+    WeatherScene w(WeatherType::SUN);
+    w.engine.Step(1 / 60.0f);
+    for (int k = 1; k <= 5; ++k) {
+        const Weather_Base* kind = w.controller->KindComponent(k);
+        ASSERT_NE(kind, nullptr);
+        const glm::vec4 fog = kind->_cFogColor;
+        for (const glm::vec4& ground :
+             {kind->_cSunrise_SkyGroundColor, kind->_cDay_SkyGroundColor,
+              kind->_cSunset_SkyGroundColor, kind->_cNight_SkyGroundColor}) {
+            EXPECT_LT(glm::distance(glm::vec3(ground), glm::vec3(fog)), 0.2f) << k;
+            // Haze over the sea: never browner than it is blue.
+            EXPECT_GE(ground.b, ground.r) << k;
+        }
+    }
+}
+
+TEST(WeatherSetup, SynthesizedSoundsAreAudibleUnclippedAndLoopWithoutAClick) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::AudioClip> clip;
+        bool loops;
+    };
+    const Case cases[] = {{"birds", WeatherSounds::Birds(), true},
+                          {"wind", WeatherSounds::Wind(), true},
+                          {"rain", WeatherSounds::Rain(), true},
+                          {"downpour", WeatherSounds::Downpour(), true},
+                          {"snow wind", WeatherSounds::SnowWind(), true},
+                          {"thunder", WeatherSounds::Thunder(), false}};
+    for (const Case& c : cases) {
+        const std::vector<float>& s = c.clip->samples;
+        ASSERT_GT(c.clip->length(), 2.0f) << c.name;
+        float peak = 0.0f, energy = 0.0f, step = 0.0f;
+        for (size_t i = 0; i < s.size(); ++i) {
+            peak = std::max(peak, std::fabs(s[i]));
+            energy += s[i] * s[i];
+            if (i > 0) step = std::max(step, std::fabs(s[i] - s[i - 1]));
+        }
+        EXPECT_LE(peak, 1.0f) << c.name;
+        EXPECT_GT(std::sqrt(energy / float(s.size())), 0.01f) << c.name;
+        // From the last sample back to the first no bigger jump than inside the sound.
+        if (c.loops) {
+            EXPECT_LE(std::fabs(s.back() - s.front()), step) << c.name;
+        } else {
+            EXPECT_LT(std::fabs(s.back()), 0.01f) << c.name;
+        }
+    }
+    // The same every time.
+    EXPECT_EQ(WeatherSounds::Rain()->samples, WeatherSounds::Rain()->samples);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/AudioClip.h"
+#include "platform/Routine.h"
+#include "weather/Weather_Precipitation.h"
+
+// A thunderstorm: heavy rain on `_gPartRain` and lightning. Each initialisation makes the
+// "ThunderLighting" object, a point light with a sound source that flashes with thunder at
+// random intervals; the exit destroys it.
+class Weather_Thunderstorm : public Weather_Precipitation {
+  public:
+    engine::Handle<engine::GameObject> _gPartRain;
+    engine::Handle<engine::GameObject> _gLighting;
+    float _fTimerForNextLighting = 0.0f;
+    float _fTimeForNextLighting = 0.0f;
+    float _fRandomThunderTimeMin = 30.0f;
+    float _fRandomThunderTimeMax = 240.0f;
+    float _fLightningIntensity = 5.0f;
+    float _fLightningRange = 500.0f;
+    float _fTimeBeforeLightningLightTurnsOff = 0.4f;
+    std::shared_ptr<engine::AudioClip> _adThunderSound;
+    float _fLightningVolume = 1.0f;
+    float _fLightningRangeFromWeatherMasterMin = 10.0f;
+    float _fLightningRangeFromWeatherMasterMax = 10.0f;
+    float _fLightningHeight = 50.0f;
+
+    void Init() override;
+    void TurnOnRain();
+    void UpdateThunder();
+    void Lightning();
+    engine::Routine ControlLightingLightOnOff();
+    engine::GameObject* EffectObject() const override { return _gPartRain.get(); }
+    WeatherType Kind() const override { return WeatherType::THUNDERSTORM; }
+
+  protected:
+    void UpdateKind() override { UpdateThunder(); }
+    void OnExitFrame() override;
+};
