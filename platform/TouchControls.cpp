@@ -116,6 +116,8 @@ void TouchControls::FingerDown(SDL_FingerID id, glm::vec2 pixel, uint32_t /*time
     visible_ = true;
     keyboardMouseSince_.reset();
     auto c = ControlAt(pixel);
+    // The game's own on-screen buttons (the inventory panel) come before the controls.
+    if (facade && facade->IsGuiAt(pixel)) c = Control::GuiPointer;
     // A menu or window is up: the game's controls give way to the GUI, except the two buttons
     // that open and close menus.
     if (facade && facade->cursorVisible && (!c || (*c != Control::Picker && *c != Control::Pause)))

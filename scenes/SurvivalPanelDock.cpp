@@ -1,0 +1,18 @@
+#include "scenes/SurvivalPanelDock.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "scenes/SurvivalUIScale.h"
+
+void SurvivalPanelDock::Update() {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const float scale = SurvivalUIScale::ScaleFor(w, h);
+    const float lift = h > w ? kControlsHeight * std::min(w, h) / scale : 0.0f;
+    rt->anchoredPosition.y = -(kMargin + lift);
+}
