@@ -156,7 +156,8 @@ void AddHands(engine::Scene& scene, GameObject& hands) {
         ItemModels::Attach(*o, item.name);
         if (std::string(item.name) != "Meat") {
             o->tag = item.name;
-            engine::TriggerVolume::AddSphere(*o, 0.3f, {0.0f, 0.35f, 0.0f});
+            // Off until a swing, also before the weapon is first shown and its hit volume starts.
+            engine::TriggerVolume::AddSphere(*o, 0.3f, {0.0f, 0.35f, 0.0f})->SetEnabled(false);
             o->AddComponent<ColliderWeapon>();
         }
         o->SetActive(false);
@@ -312,8 +313,9 @@ engine::Prefab MeatPickup() {
 engine::Prefab BedTemplate() {
     return {"Bed", [](GameObject& o) {
                 ItemModels::Attach(o, "Bed");
-                // Square, so the bed's turn does not change where the player counts as at it.
-                engine::TriggerVolume::AddBox(o, {3.2f, 2.0f, 3.2f}, {0.0f, 1.0f, 0.0f});
+                // Square, so the bed's turn does not change where the player counts as at it; wide
+                // enough to reach a player who placed it a couple of cells ahead.
+                engine::TriggerVolume::AddBox(o, {4.4f, 2.0f, 4.4f}, {0.0f, 1.0f, 0.0f});
                 GameObject* cam = o.scene().Create("SleepCam", &o.transform());
                 cam->tag = "SleepCam";
                 cam->transform().localPosition = {0.0f, 1.3f, -1.4f};

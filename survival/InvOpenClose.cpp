@@ -17,6 +17,7 @@
 #include "survival/HPUSTGOLOD.h"
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
+#include "survival/UDALIT.h"
 #include "world/Map.h"
 
 namespace {
@@ -125,6 +126,8 @@ void InvOpenClose::ReadKeys() {
     }
     if (in.GetKeyDown(Key::F)) Meat_Button();
     if (in.GetKeyDown(Key::B)) Bed_Button();
+    if (in.GetKeyDown(Key::R))
+        if (UDALIT* restore = gameObject().scene().FindObjectOfType<UDALIT>()) restore->HP_BUtton();
 }
 
 void InvOpenClose::Hand_Button() {

@@ -29,7 +29,8 @@ class PlayerCOntr;
 // an ad is requested, fatigue is restored and the player wakes where they stood.
 //
 // Besides its buttons the panel answers keys: 1 to 5 the hand and weapon slots, Z and X the
-// previous and next slot, F the meat, B the bed (a game controller's pad sends Z, X, F and B).
+// previous and next slot, F the meat, B the bed, R the restore button where the scene has one
+// (a game controller's pad sends Z, X, F and B, its X button R).
 class InvOpenClose : public engine::Component {
   public:
     static constexpr float kSleepSeconds = 10.0f;
