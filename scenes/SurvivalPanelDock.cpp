@@ -12,7 +12,11 @@ void SurvivalPanelDock::Update() {
     if (!rt) return;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    const float scale = SurvivalUIScale::ScaleFor(w, h);
-    const float lift = h > w ? kControlsHeight * std::min(w, h) / scale : 0.0f;
+    const float side = std::min(w, h) / SurvivalUIScale::ScaleFor(w, h);  // in UI units
+    if (place == Place::Bars) {
+        rt->anchoredPosition = {kPauseWidth * side, kMargin};
+        return;
+    }
+    const float lift = h > w ? kControlsHeight * side : 0.0f;
     rt->anchoredPosition.y = -(kMargin + lift);
 }

@@ -22,6 +22,7 @@
 #include "scenes/ItemModels.h"
 #include "scenes/SurvivalPanelDock.h"
 #include "scenes/SurvivalPictures.h"
+#include "scenes/SurvivalSlotHighlight.h"
 #include "scenes/SurvivalUIScale.h"
 #include "survival/ColliderWeapon.h"
 #include "survival/GetMeatHealth.h"
@@ -79,7 +80,7 @@ RectTransform* MakeBar(engine::Scene& scene, GameObject& parent, const char* nam
                        const char* label, int row, glm::vec4 colour) {
     const float w = 100.0f * HPUSTGOLOD::kBarUnitsPerPoint, h = HPUSTGOLOD::kBarHeight;
     RectTransform* frame = MakeUI(scene, (std::string(name) + "Frame").c_str(), parent, {0, 0},
-                                  {0, 0}, {12, 12 + row * (h + 6)}, {w + 4, h + 4});
+                                  {0, 0}, {0, row * (h + 6)}, {w + 4, h + 4});
     frame->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.05f, 0.55f};
     RectTransform* fill =
         MakeUI(scene, name, frame->gameObject(), {0, 0.5f}, {0, 0.5f}, {2, 0}, {w, h});
@@ -103,7 +104,9 @@ GameObject* FindAny(engine::Scene& scene, const std::string& name) {
 void AddVitals(engine::Scene& scene, GameObject& barsParent) {
     GameObject* vitalsObject = scene.Create("Vitals");
     auto* vitals = vitalsObject->AddComponent<HPUSTGOLOD>();
-    GameObject* hud = &barsParent;
+    RectTransform* bars = MakeUI(scene, "Bars", barsParent, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    bars->gameObject().AddComponent<SurvivalPanelDock>()->place = SurvivalPanelDock::Place::Bars;
+    GameObject* hud = &bars->gameObject();
     vitals->HPBAR = MakeBar(scene, *hud, "HPBar", "Health", 0, {0.80f, 0.13f, 0.13f, 0.9f})
                         ->handle<RectTransform>();
     vitals->USTALOSTBAR =
@@ -151,7 +154,7 @@ void AddHands(engine::Scene& scene, GameObject& hands) {
                           {"Meat", &pc->meat_wep}};
     for (const Item& item : items) {
         GameObject* o = scene.Create(std::string(item.name) + "InHand", &grip->transform());
-        o->transform().localScale = glm::vec3(0.7f);
+        o->transform().localScale = glm::vec3(0.6f);
         o->transform().localPosition = {0.0f, -0.1f, 0.0f};
         ItemModels::Attach(*o, item.name);
         if (std::string(item.name) != "Meat") {
@@ -214,6 +217,11 @@ void AddPanel(engine::Scene& scene, GameObject& inv, GameObject& player, GameObj
     RectTransform* back = MakeUI(scene, "PanelBack", row->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                  {0, 0}, {width + 8, kSlotSize + 8});
     back->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.08f, 0.45f};
+    // Drawn before the buttons, so it lights the chosen one from behind.
+    RectTransform* chosen = MakeUI(scene, "Chosen", row->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0},
+                                   {kSlotSize, kSlotSize});
+    chosen->gameObject().AddComponent<engine::Image>()->color = {1.0f, 0.85f, 0.3f, 0.55f};
+    auto* highlight = chosen->gameObject().AddComponent<SurvivalSlotHighlight>();
     GameObject& r = row->gameObject();
 
     panel->hand_sp = SurvivalPictures::Icon("hand");
@@ -243,9 +251,12 @@ void AddPanel(engine::Scene& scene, GameObject& inv, GameObject& player, GameObj
     GameObject* meat = MakeSlot(scene, r, "MeatButton", 5, SurvivalPictures::Icon("Meat"),
                                 call(&InvOpenClose::Meat_Button));
     RectTransform* count = MakeUI(scene, "MeatCount", *meat, {1, 1}, {1, 1}, {-3, -1}, {40, 20});
-    auto* text = AddText(count->gameObject(), "0", 16.0f, engine::TextAnchor::LowerRight);
+    auto* text = AddText(count->gameObject(), "0", 18.0f, engine::TextAnchor::LowerRight);
     panel->meat_text = text->handle<engine::Text>();
     panel->touchAreas.push_back(meat->handle());
+    highlight->panel = panel->handle<InvOpenClose>();
+    highlight->hands = hands.GetComponent<PlayerCOntr>()->handle<PlayerCOntr>();
+    highlight->meatButton = meat->handle();
     GameObject* bed = MakeSlot(scene, r, "BedButton", 6, SurvivalPictures::Icon("Bed"),
                                call(&InvOpenClose::Bed_Button));
     panel->bed_sleep = bed->handle();
