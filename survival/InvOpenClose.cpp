@@ -189,6 +189,8 @@ std::optional<Vector3i> InvOpenClose::GetCursor(bool inside) const {
 
 void InvOpenClose::Bed_Button() {
     const bool training = gameObject().scene().name() == "Train";
+    // Asleep already: a second sleep would take the bed as the place to wake at.
+    if (sleep_not) return;
     if (!first_time) {
         if (time_sleep > kBedPlaced && okolo_krovati) {
             if (!training) Player_Sleep();

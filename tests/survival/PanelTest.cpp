@@ -122,7 +122,8 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
     EXPECT_FALSE(w.hands->gameObject().activeSelf());
     const size_t adsBefore = w.ads().calls.size();
 
-    w.Step(150);  // 2.5 s: the shade is opaque
+    w.Key(engine::Key::B);  // pressed again in the bed: still wakes where the player stood
+    w.Step(150);            // 2.5 s: the shade is opaque
     const auto shade = [&] {
         return w.engine.scene().Find("SleepShade")->GetComponent<engine::Image>()->color;
     };
