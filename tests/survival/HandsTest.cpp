@@ -2,6 +2,7 @@
 
 #include "SurvivalWorld.h"
 #include "platform/Animator.h"
+#include "platform/Screen.h"
 #include "platform/TriggerVolume.h"
 #include "survival/RAyCast.h"
 
@@ -83,6 +84,43 @@ TEST(Hands, TheDropperWaitsForTenSecondsOfGroundThenDropsOnIt) {
     // On the floor: the cell above it, less half a cell.
     EXPECT_EQ(meat->transform().position(), glm::vec3(3, 0.5f, 4));
     EXPECT_EQ(w.engine.scene().Find("Dropper"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What the set-up puts on screen, at a desktop size and a portrait phone's.
+TEST(SurvivalHud, BarsAndPanelFitTheScreenAndAHurtFlashesTheVignetteOverAll) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(390, 844)}) {
+        engine::Screen::SetSize(size.x, size.y);
+        SurvivalWorld w;
+        HPUSTGOLOD::blood_screen = true;
+        w.Step();
+        const glm::vec2 screen(size);
+        bool vignette = false;
+        for (const auto& c : engine::GUI::drawList().commands()) {
+            // Everything inside the screen.
+            EXPECT_GE(c.rect.x, 0.0f);
+            EXPECT_LE(c.rect.xMax(), screen.x + 0.5f);
+            EXPECT_LE(c.rect.yMax(), screen.y + 0.5f);
+            if (c.kind == engine::GUIDrawCommand::Kind::Image && c.rect.size() == screen) {
+                vignette = true;
+                EXPECT_EQ(c.color, glm::vec4(0.721f, 0.721f, 0.721f, 0.328f));
+            }
+        }
+        EXPECT_TRUE(vignette) << size.x;
+        EXPECT_TRUE(engine::GUI::drawList().HasText("Hunger"));
+        // The panel's buttons stay clear of the corners the touch controls hold.
+        const float side = float(std::min(size.x, size.y));
+        const engine::Rect bed =
+            w.engine.scene().Find("BedButton")->GetComponent<engine::RectTransform>()->ScreenRect();
+        if (size.y > size.x) {
+            EXPECT_LT(bed.yMax(), size.y - 0.45f * side);
+        }
+        EXPECT_GE(bed.width, 44.0f);  // a finger's width
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 }  // namespace
