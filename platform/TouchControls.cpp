@@ -227,10 +227,14 @@ void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     if (Held(Control::Use)) into.pointerHeld[0] = true;
     if (Held(Control::Place)) into.pointerHeld[1] = true;
     if (guiPointer_) {
-        if (Held(Control::GuiPointer)) into.pointerHeld[0] = true;
+        const bool held = Held(Control::GuiPointer);
+        if (held) into.pointerHeld[0] = true;
         into.pointerX = guiPointer_->x;
         into.pointerY = guiPointer_->y;
         into.pointerValid = true;
+        // The frame of the release still carries the position, for the click; after it a press
+        // of the use button must not land on the GUI where the finger last was.
+        if (!held) guiPointer_.reset();
     }
     into.keysPressed.insert(keys_.begin(), keys_.end());
     keys_.clear();

@@ -36,6 +36,23 @@ TEST(GuiAreas, ATouchOnAGameButtonPressesTheButtonNotTheControls) {
     EXPECT_EQ(glm::vec2(f.pointerX, f.pointerY), glm::vec2(920, 670));
     EXPECT_EQ(f.axes["Mouse X"], 0.0f);
 
+    // Lifted: the release is a click on the button; after it the use button is the world's.
+    SDL_Event up = FingerDown(1, {920, 670});
+    up.type = SDL_FINGERUP;
+    tc.HandleEvent(up);
+    InputFrame release;
+    tc.Poll(1, release);
+    EXPECT_FALSE(release.pointerHeld[0]);
+    EXPECT_TRUE(release.pointerValid);
+    glm::vec2 use(-1.0f);
+    for (const auto& w : tc.Widgets())
+        if (w.control == TouchControls::Control::Use) use = w.centre;
+    tc.HandleEvent(FingerDown(3, use));
+    InputFrame press;
+    tc.Poll(2, press);
+    EXPECT_TRUE(press.pointerHeld[0]);
+    EXPECT_FALSE(press.pointerValid);
+
     facade.ClearGuiAreas(this);
     TouchControls other(1280, 720);
     other.facade = &facade;
