@@ -91,7 +91,7 @@ TEST(Hands, TheDropperWaitsForTenSecondsOfGroundThenDropsOnIt) {
 namespace {
 
 // What the set-up puts on screen, at a desktop size and a portrait phone's.
-TEST(SurvivalHud, BarsAndPanelFitTheScreenAndAHurtFlashesTheVignetteOverAll) {
+TEST(SurvivalHud, BarsAndPanelFitTheScreenAHurtFlashesTheVignetteDeathShowsGameOver) {
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(390, 844)}) {
         engine::Screen::SetSize(size.x, size.y);
         SurvivalWorld w;
@@ -119,6 +119,12 @@ TEST(SurvivalHud, BarsAndPanelFitTheScreenAndAHurtFlashesTheVignetteOverAll) {
             EXPECT_LT(bed.yMax(), size.y - 0.45f * side);
         }
         EXPECT_GE(bed.width, 44.0f);  // a finger's width
+
+        EXPECT_FALSE(engine::GUI::drawList().HasText("Game over"));
+        HPUSTGOLOD::HP_PLAYER = 0;
+        w.Step(2);  // shown, then drawn from the next frame on
+        EXPECT_TRUE(engine::GUI::drawList().HasText("Game over"));
+        EXPECT_EQ(w.engine.time().timeScale, 0.0f);
     }
     engine::Screen::SetSize(1280, 720);
 }
