@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "scenes/FallRescue.h"
 #include "scenes/GameScene.h"
+#include "survival/HPUSTGOLOD.h"
 #include "world/Map.h"
 #include "world/WorldReach.h"
 
@@ -62,11 +63,45 @@ std::optional<std::string> CheckLight(engine::Engine& engine) {
     return std::nullopt;
 }
 
+// Fatigue and hunger may dip below 0 in the frame of a tick; the next frame raises them back.
+// Below 0 two frames running, above 100, or not finite is a fault.
+SoakMonitor::Check VitalsCheck() {
+    return [below = 0](engine::Engine&) mutable -> std::optional<std::string> {
+        const float v[] = {HPUSTGOLOD::HP_PLAYER, HPUSTGOLOD::USTALOST_PLAYER,
+                           HPUSTGOLOD::GOLOD_PLAYER};
+        for (float x : v)
+            if (!std::isfinite(x)) return std::string("a vital is not finite");
+        below = (v[1] < 0.0f || v[2] < 0.0f) ? below + 1 : 0;
+        // Health only ever regenerates up to 100.
+        if (v[0] > 100.0f || v[1] > 100.0f || v[2] > 100.0f || below > 1) {
+            char s[96];
+            std::snprintf(s, sizeof s, "vitals out of range: health %g, fatigue %g, hunger %g",
+                          v[0], v[1], v[2]);
+            return std::string(s);
+        }
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 SoakMonitor::SoakMonitor() {
     AddCheck("player", CheckPlayer);
     AddCheck("light", CheckLight);
+    AddCheck("vitals", VitalsCheck());
+}
+
+void SoakMonitor::ReviveIfDead(engine::Engine& engine) {
+    // A random player neither eats nor sleeps for long, so it dies every few game minutes; the
+    // game then stands frozen on the game-over screen. A soak is about what hours of play do, so
+    // it brings the player back as the revival video would.
+    if (HPUSTGOLOD::HP_PLAYER > 0.0f || engine.time().timeScale != 0.0f) return;
+    HPUSTGOLOD::HP_PLAYER = HPUSTGOLOD::USTALOST_PLAYER = HPUSTGOLOD::GOLOD_PLAYER = 100.0f;
+    engine.time().timeScale = 1.0f;
+    if (engine::GameObject* over = engine.scene().Find("GameOver")) over->SetActive(false);
+    ++deaths_;
+    engine::Log::Write("soak: the player died at frame " + std::to_string(engine.frameCount()) +
+                       "; revived");
 }
 
 void SoakMonitor::AddCheck(std::string name, Check check) {
@@ -81,6 +116,7 @@ bool SoakMonitor::Inspect(engine::Engine& engine) {
             return false;
         }
     ++framesChecked_;
+    ReviveIfDead(engine);
     const long minute = static_cast<long>(engine.time().time / 60.0);
     if (minute != minute_) {
         minute_ = minute;
@@ -99,7 +135,7 @@ bool SoakMonitor::Inspect(engine::Engine& engine) {
 }
 
 nlohmann::json SoakMonitor::Report() const {
-    return {{"frames_checked", framesChecked_}, {"minutes", minutes_}};
+    return {{"frames_checked", framesChecked_}, {"deaths", deaths_}, {"minutes", minutes_}};
 }
 
 double SoakMonitor::CurrentRssMb() {

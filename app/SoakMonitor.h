@@ -12,9 +12,9 @@ class Engine;
 }
 
 // Watches a long run frame by frame: the player's position and view are finite and inside the
-// world, the light values around the player are in range, and whatever other checks are added
-// (vitals, once they exist) hold. Once per game minute it records the resident memory and the
-// columns built, for the run report.
+// world, the light values around the player and the vitals are in range, and whatever other
+// checks are added hold. A player who died is revived, so the run goes on. Once per game minute it
+// records the resident memory and the columns built, for the run report.
 class SoakMonitor {
   public:
     // A check returns a description of what is wrong, or nothing when all is well.
@@ -29,12 +29,14 @@ class SoakMonitor {
     const std::string& failure() const { return failure_; }
     long framesChecked() const { return framesChecked_; }
 
-    // {"frames_checked", "minutes": [{"minute", "frame", "rss_mb", "columns_built"}...]}.
+    // {"frames_checked", "deaths", "minutes": [{"minute", "frame", "rss_mb", "columns_built"}...]}.
     nlohmann::json Report() const;
     // Resident memory of the process now, in MiB.
     static double CurrentRssMb();
 
   private:
+    void ReviveIfDead(engine::Engine& engine);
+
     struct Named {
         std::string name;
         Check check;
@@ -42,6 +44,7 @@ class SoakMonitor {
     std::vector<Named> checks_;
     std::string failure_;
     long framesChecked_ = 0;
+    long deaths_ = 0;
     long minute_ = -1;
     nlohmann::json minutes_ = nlohmann::json::array();
 };

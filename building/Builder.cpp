@@ -93,6 +93,8 @@ bool Builder::HandsEmpty() {
 
 bool Builder::PointerOverWindow() const {
     if (GUIManager::IsPause()) return true;
+    // A press on an on-screen button (the inventory panel) is the button's.
+    if (engine().input().PointerOverGui()) return true;
     const auto* picker = gameObject().scene().FindObjectOfType<InventoryGUI>();
     return picker && picker->show;
 }

@@ -82,6 +82,22 @@ bool GameControllerInput::HandleEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_BUTTON_BACK:
                     if (down) keys_.push_back(Key::Tab);
                     break;
+                // The pad reaches the inventory panel through its keys.
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    if (down) keys_.push_back(Key::Z);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    if (down) keys_.push_back(Key::X);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    if (down) keys_.push_back(Key::F);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    if (down) keys_.push_back(Key::B);
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    if (down) keys_.push_back(Key::R);
+                    break;
                 default:
                     break;
             }

@@ -59,4 +59,19 @@ bool Input::GetMouseButtonUp(int b) const {
     return b >= 0 && b < 2 && !current_.pointerHeld[b] && previous_.pointerHeld[b];
 }
 
+void Input::SetGuiAreas(const void* owner, std::vector<Rect> areas) {
+    guiAreas_[owner] = std::move(areas);
+}
+
+bool Input::IsGuiAt(glm::vec2 pixel) const {
+    for (const auto& [owner, areas] : guiAreas_)
+        for (const Rect& r : areas)
+            if (r.Contains(pixel)) return true;
+    return false;
+}
+
+bool Input::PointerOverGui() const {
+    return current_.pointerValid && IsGuiAt({current_.pointerX, current_.pointerY});
+}
+
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/InputSource.h"
 #include "platform/Key.h"
+#include "platform/Rect.h"
 
 namespace engine {
 
@@ -43,6 +47,15 @@ class Input {
     float pointerX() const { return current_.pointerX; }
     float pointerY() const { return current_.pointerY; }
 
+    // Screen areas (GUI pixels) of the game's own on-screen buttons. A touch landing in one
+    // presses the GUI rather than a touch control, and a pointer press over one is meant for the
+    // button, not for the world. Each owner replaces or clears only its own list.
+    void SetGuiAreas(const void* owner, std::vector<Rect> areas);
+    void ClearGuiAreas(const void* owner) { guiAreas_.erase(owner); }
+    bool IsGuiAt(glm::vec2 pixel) const;
+    // The pointer is on screen and over one of the GUI areas.
+    bool PointerOverGui() const;
+
     bool cursorVisible = true;
     CursorLock cursorLock = CursorLock::None;
 
@@ -57,6 +70,7 @@ class Input {
   private:
     std::vector<std::shared_ptr<InputSource>> sources_;
     InputFrame current_, previous_;
+    std::map<const void*, std::vector<Rect>> guiAreas_;
 };
 
 }  // namespace engine

@@ -137,7 +137,9 @@ void KeyboardMouseInput::Poll(long /*frame*/, InputFrame& into) {
         pointerTapped_[i] = false;
     }
     into.keysPressed.insert(keysPressed_.begin(), keysPressed_.end());
-    if (pointerX_) {
+    // A locked cursor has no place on screen: its last position must not press buttons.
+    const bool locked = facade_ && facade_->cursorLock == Input::CursorLock::Locked;
+    if (pointerX_ && !locked) {
         into.pointerX = *pointerX_;
         into.pointerY = *pointerY_;
         into.pointerValid = true;

@@ -116,6 +116,8 @@ void TouchControls::FingerDown(SDL_FingerID id, glm::vec2 pixel, uint32_t /*time
     visible_ = true;
     keyboardMouseSince_.reset();
     auto c = ControlAt(pixel);
+    // The game's own on-screen buttons (the inventory panel) come before the controls.
+    if (facade && facade->IsGuiAt(pixel)) c = Control::GuiPointer;
     // A menu or window is up: the game's controls give way to the GUI, except the two buttons
     // that open and close menus.
     if (facade && facade->cursorVisible && (!c || (*c != Control::Picker && *c != Control::Pause)))
@@ -225,10 +227,14 @@ void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     if (Held(Control::Use)) into.pointerHeld[0] = true;
     if (Held(Control::Place)) into.pointerHeld[1] = true;
     if (guiPointer_) {
-        if (Held(Control::GuiPointer)) into.pointerHeld[0] = true;
+        const bool held = Held(Control::GuiPointer);
+        if (held) into.pointerHeld[0] = true;
         into.pointerX = guiPointer_->x;
         into.pointerY = guiPointer_->y;
         into.pointerValid = true;
+        // The frame of the release still carries the position, for the click; after it a press
+        // of the use button must not land on the GUI where the finger last was.
+        if (!held) guiPointer_.reset();
     }
     into.keysPressed.insert(keys_.begin(), keys_.end());
     keys_.clear();

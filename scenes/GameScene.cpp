@@ -17,6 +17,7 @@
 #include "scenes/FallRescue.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/WeatherSetup.h"
+#include "scenes/SurvivalSetup.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -49,6 +50,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
     WeatherSetup::RegisterReport(engine);
+    SurvivalSetup::RegisterReportFields(engine);
     // Lines of the F3 overlay; they read whatever scene is loaded.
     engine::DebugOverlay::SetLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
@@ -102,6 +104,8 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
         const WorldGenerator* w = g.get();
         return w ? w->time_loading : 0;
     };
+
+    SurvivalSetup::Add(scene, *player, *camera, {});
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

@@ -48,8 +48,10 @@ TEST(Builder, RemovesWithEmptyHandsOnly) {
     for (const std::string weapon : {"no", "Axe"}) {
         BuildingWorld w;
         w.Fill(w.stone, {-2, 0, -2}, {2, 0, 4});
-        w.AddPlayer({0, 0.5f, 0}, weapon);
+        w.AddPlayer({0, 0.5f, 0});
         w.Step();
+        // The hands start empty; take the item once they have started.
+        w.engine.scene().FindWithTag("Hand")->GetComponent<PlayerCOntr>()->name_weapon = weapon;
         w.Look(0, 45);  // the eye 1.6 above the floor's top sees it at z 1.6
         w.Click(0);
         const bool removed = weapon == "no";

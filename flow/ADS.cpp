@@ -1,0 +1,7 @@
+#include "flow/ADS.h"
+
+#include "platform/Engine.h"
+
+void ADS::Show(int mask) {
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().ads().Show(mask);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// Keeps a piece of the survival HUD (this object's RectTransform) clear of the touch controls.
+// The inventory panel, anchored at the bottom centre, sits at the bottom edge in landscape, where
+// the controls keep to the corners, and above them in portrait, where they span the width of the
+// screen. The bars, anchored at the top left, start right of the pause button.
+class SurvivalPanelDock : public engine::Component {
+  public:
+    enum class Place { Panel, Bars };
+    static constexpr float kMargin = 8.0f;  // UI units
+    // How far the touch controls reach up from the bottom edge and in from the top-left corner,
+    // as fractions of the shorter side (the place button's top edge and the pause button's right
+    // edge, with a little air).
+    static constexpr float kControlsHeight = 0.5f;
+    static constexpr float kPauseWidth = 0.14f;
+
+    Place place = Place::Panel;
+
+    void Awake() override { Update(); }
+    void Update() override;
+};

@@ -1,0 +1,32 @@
+#include "scenes/SurvivalSlotHighlight.h"
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "survival/InvOpenClose.h"
+#include "survival/PlayerCOntr.h"
+
+void SurvivalSlotHighlight::LateUpdate() {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    auto* image = gameObject().GetComponent<engine::Image>();
+    const InvOpenClose* p = panel.get();
+    const PlayerCOntr* h = hands.get();
+    if (!rt || !image || !p || !h) return;
+    const engine::GameObject* target = nullptr;
+    if (h->name_weapon == "no") target = p->images_mas[0].get();
+    if (h->name_weapon == "Meat") target = meatButton.get();
+    for (int i = 1; i < InvOpenClose::kSlots && !target; ++i) {
+        const engine::GameObject* slot = p->images_mas[i].get();
+        const auto* picture = slot ? slot->GetComponent<engine::Image>() : nullptr;
+        if (slot && slot->activeSelf() && picture && picture->sprite.name == h->name_weapon)
+            target = slot;
+    }
+    const auto* at = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    if (image->enabled() != (at != nullptr)) image->SetEnabled(at != nullptr);
+    if (!at) return;
+    rt->anchorMin = at->anchorMin;
+    rt->anchorMax = at->anchorMax;
+    rt->pivot = at->pivot;
+    rt->anchoredPosition = at->anchoredPosition - glm::vec2(kRim, 0.0f);
+    rt->sizeDelta = at->sizeDelta + glm::vec2(2.0f * kRim);
+}

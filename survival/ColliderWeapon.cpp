@@ -1,0 +1,15 @@
+#include "survival/ColliderWeapon.h"
+
+#include "platform/GameObject.h"
+#include "platform/TriggerVolume.h"
+#include "survival/PlayerCOntr.h"
+
+void ColliderWeapon::Start() {
+    if (auto* v = gameObject().GetComponent<engine::TriggerVolume>())
+        col = v->handle<engine::TriggerVolume>();
+    if (engine::TriggerVolume* v = col.get()) v->SetEnabled(false);
+}
+
+void ColliderWeapon::Update() {
+    if (engine::TriggerVolume* v = col.get()) v->SetEnabled(PlayerCOntr::attack);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+namespace engine {
+class TriggerVolume;
+}
+
+// The hit volume of a weapon in the hands: its own trigger volume, switched on exactly while a
+// swing is in progress (PlayerCOntr::attack), so a creature is hit only by a swinging weapon.
+class ColliderWeapon : public engine::Component {
+  public:
+    engine::Handle<engine::TriggerVolume> col;
+
+    void Start() override;
+    void Update() override;
+};

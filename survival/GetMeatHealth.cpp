@@ -1,0 +1,16 @@
+#include "survival/GetMeatHealth.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "survival/GetWeaponPlayer.h"
+#include "survival/InvOpenClose.h"
+
+void GetMeatHealth::Update() {
+    GetWeaponPlayer::Spin(gameObject(), engine().time().deltaTime);
+}
+
+void GetMeatHealth::OnTriggerEnter(engine::GameObject& other) {
+    if (other.tag != "Player" || gameObject().destroyPending()) return;
+    ++InvOpenClose::meat_count;
+    gameObject().scene().Destroy(&gameObject());
+}

@@ -1,0 +1,42 @@
+#include "survival/GetWeaponPlayer.h"
+
+#include "flow/ADS.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "survival/InvOpenClose.h"
+#include "survival/PlayerCOntr.h"
+
+void GetWeaponPlayer::Start() {
+    engine::Scene& scene = gameObject().scene();
+    if (engine::GameObject* inv = scene.FindWithTag("Inv"))
+        if (auto* panel = inv->GetComponent<InvOpenClose>()) ioc = panel->handle<InvOpenClose>();
+    if (engine::GameObject* hand = scene.FindWithTag("Hand"))
+        if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
+}
+
+void GetWeaponPlayer::Spin(engine::GameObject& o, float seconds) {
+    engine::Transform& t = o.transform();
+    t.SetRotation(engine::EulerToQuat({0.0f, kSpinDegreesPerSecond * seconds, 0.0f}) *
+                  t.rotation());
+}
+
+void GetWeaponPlayer::Update() {
+    Spin(gameObject(), engine().time().deltaTime);
+}
+
+void GetWeaponPlayer::OnTriggerEnter(engine::GameObject& other) {
+    if (other.tag != "Player" || gameObject().destroyPending()) return;
+    const std::string& weapon = gameObject().tag;
+    // The hands or the panel may have come after this pick-up started (hidden while sleeping).
+    if (!pc || !ioc) Start();
+    if (PlayerCOntr* hands = pc.get()) hands->name_weapon = weapon;
+    engine::Log::Write(weapon);
+    if (InvOpenClose* panel = ioc.get()) panel->Close_Inv(weapon);
+    if (ADS::timer_weapon <= 0.0f) {
+        ADS::timer_weapon = engine().random().Range(100.0f, 150.0f);
+        ADS::Show(3);
+    }
+    gameObject().scene().Destroy(&gameObject());
+}

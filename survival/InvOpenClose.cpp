@@ -1,0 +1,238 @@
+#include "survival/InvOpenClose.h"
+
+#include <cmath>
+#include <string>
+
+#include "creatures/PigTrainSpawn.h"
+#include "flow/ADS.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "survival/HPUSTGOLOD.h"
+#include "survival/PlayerCOntr.h"
+#include "survival/RAyCast.h"
+#include "survival/UDALIT.h"
+#include "world/Map.h"
+
+namespace {
+
+engine::Image* ImageOf(const engine::Handle<engine::GameObject>& o) {
+    engine::GameObject* g = o.get();
+    return g ? g->GetComponent<engine::Image>() : nullptr;
+}
+
+std::string Vec(const glm::vec3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           ")";
+}
+
+}  // namespace
+
+void InvOpenClose::Start() {
+    sleep_not = false;
+    okolo_krovati = false;
+    engine::Scene& scene = gameObject().scene();
+    if (engine::GameObject* p = scene.FindWithTag("Player")) player = p->handle();
+    if (engine::Camera* cam = engine::Camera::main()) {
+        camera_player = cam->handle<engine::Camera>();
+        cameraTrans = cam->gameObject().handle();
+    }
+    if (Map* m = scene.FindObjectOfType<Map>(true)) map = m->handle<Map>();
+    if (engine::GameObject* hand = scene.FindWithTag("Hand"))
+        if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
+    first_time = true;
+    axe_true = pick_true = false;
+    count_mas = 1;
+    if (engine::GameObject* slot = images_mas[0].get()) {
+        slot->SetActive(true);
+        if (engine::Image* image = slot->GetComponent<engine::Image>()) image->sprite = hand_sp;
+    }
+    if (engine::Camera* cam = camera_player.get()) cam->SetEnabled(true);
+    if (engine::Image* image = ImageOf(sleep_screen)) alpha_sleep = image->handle<engine::Image>();
+    color_plus = 0.0f;
+}
+
+void InvOpenClose::Update() {
+    const float dt = engine().time().deltaTime;
+    ReadKeys();
+    if (time_sleep >= kBedPlaced && time_sleep <= kBedPlaced + 2.0f) time_sleep += dt;
+    if (engine::Text* t = meat_text.get()) t->text = std::to_string(meat_count);
+
+    engine::Image* overlay = alpha_sleep.get();
+    if (sleep_not) {
+        SetOverlay(color_plus);
+        color_plus += kFadePerSecond * dt;
+        time_sleep_test += dt;
+    } else if (time_sleep_test == 0.0f && overlay && overlay->color.a > 0.0f) {
+        if (color_plus > 1.0f) color_plus = kWakeAlpha;
+        engine::Log::Write(std::to_string(color_plus));
+        SetOverlay(color_plus);
+        color_plus -= kFadePerSecond * dt;
+    }
+
+    if (time_sleep_test > kSleepSeconds) {
+        ADS::Show(3);
+        HPUSTGOLOD::USTALOST_PLAYER = 100.0f;
+        Player_NO_Sleep();
+        time_sleep_test = 0.0f;
+    }
+    PublishTouchAreas();
+}
+
+void InvOpenClose::OnDisable() {
+    engine().input().ClearGuiAreas(this);
+}
+
+void InvOpenClose::OnDestroy() {
+    engine().input().ClearGuiAreas(this);
+}
+
+void InvOpenClose::PublishTouchAreas() {
+    std::vector<engine::Rect> areas;
+    for (const auto& h : touchAreas) {
+        const engine::GameObject* o = h.get();
+        if (!o || !o->activeInHierarchy()) continue;
+        if (const auto* rt = o->GetComponent<engine::RectTransform>())
+            areas.push_back(rt->ScreenRect());
+    }
+    engine().input().SetGuiAreas(this, std::move(areas));
+}
+
+void InvOpenClose::ReadKeys() {
+    using engine::Key;
+    const engine::Input& in = engine().input();
+    // While paused or dead the panel's keys do nothing, as its buttons cannot be reached then.
+    if (engine().time().timeScale <= 0.1f) return;
+    static constexpr Key kSlotKeys[kSlots] = {Key::Alpha1, Key::Alpha2, Key::Alpha3, Key::Alpha4,
+                                              Key::Alpha5};
+    for (int i = 0; i < kSlots; ++i)
+        if (in.GetKeyDown(kSlotKeys[i])) i == 0 ? Hand_Button() : SlotButton(i);
+    const bool previous = in.GetKeyDown(Key::Z), next = in.GetKeyDown(Key::X);
+    if (previous != next && pc) {
+        // The current slot among the hand and the weapons collected so far.
+        int current = 0;
+        for (int i = 1; i < count_mas; ++i)
+            if (engine::Image* image = ImageOf(images_mas[i]);
+                image && image->sprite.name == pc->name_weapon)
+                current = i;
+        const int to = (current + (next ? 1 : count_mas - 1)) % count_mas;
+        to == 0 ? Hand_Button() : SlotButton(to);
+    }
+    if (in.GetKeyDown(Key::F)) Meat_Button();
+    if (in.GetKeyDown(Key::B)) Bed_Button();
+    if (in.GetKeyDown(Key::R))
+        if (UDALIT* restore = gameObject().scene().FindObjectOfType<UDALIT>()) restore->HP_BUtton();
+}
+
+void InvOpenClose::Hand_Button() {
+    if (PlayerCOntr* hands = pc.get()) hands->name_weapon = "no";
+}
+
+void InvOpenClose::SlotButton(int slot) {
+    // A slot that has no weapon yet holds nothing to take.
+    const engine::GameObject* o = images_mas[slot].get();
+    const engine::Image* image = ImageOf(images_mas[slot]);
+    if (!o || !o->activeSelf() || !image || image->sprite.name.empty()) return;
+    Equip_weapon(image->sprite.name);
+}
+
+void InvOpenClose::Meat_Button() {
+    if (meat_count != 0) Equip_weapon("Meat");
+}
+
+void InvOpenClose::Equip_weapon(const std::string& name_sprite) {
+    if (PlayerCOntr* hands = pc.get()) hands->name_weapon = name_sprite;
+}
+
+void InvOpenClose::Close_Inv(const std::string& weapon_name) {
+    struct Weapon {
+        const char* name;
+        bool& owned;
+        const engine::Sprite& picture;
+    };
+    const Weapon weapons[] = {{"Axe", axe_true, axe_sp},
+                              {"Pick", pick_true, pick_sp},
+                              {"Sword", sword_true, sword_sp},
+                              {"Lopata", lopata_true, lopata_sp}};
+    for (const Weapon& w : weapons) {
+        if (weapon_name != w.name || w.owned || count_mas >= kSlots) continue;
+        if (engine::GameObject* slot = images_mas[count_mas].get()) {
+            slot->SetActive(true);
+            if (engine::Image* image = slot->GetComponent<engine::Image>())
+                image->sprite = w.picture;
+        }
+        ++count_mas;
+        w.owned = true;
+    }
+}
+
+float InvOpenClose::BedTurn(float headingDegrees) {
+    const float h = std::abs(headingDegrees);
+    return (h > 135.0f && h <= 180.0f) || (h > 0.0f && h <= 45.0f) ? 90.0f : 0.0f;
+}
+
+std::optional<Vector3i> InvOpenClose::GetCursor(bool inside) const {
+    const engine::GameObject* cam = cameraTrans.get();
+    const Map* m = map.get();
+    if (!cam || !m) return std::nullopt;
+    Ray ray;
+    ray.origin = cam->transform().position();
+    ray.direction = glm::normalize(cam->transform().forward());
+    return RAyCast::GetCursor(*m, ray, 10.0f, inside);
+}
+
+void InvOpenClose::Bed_Button() {
+    const bool training = gameObject().scene().name() == "Train";
+    // Asleep already: a second sleep would take the bed as the place to wake at.
+    if (sleep_not) return;
+    if (!first_time) {
+        if (time_sleep > kBedPlaced && okolo_krovati) {
+            if (!training) Player_Sleep();
+            engine::Log::Write("Sleep");
+        }
+        return;
+    }
+    if (training) PigTrainSpawn::bed_train_set = true;
+    const std::optional<Vector3i> cell = GetCursor(false);
+    if (!cell || !Bed) return;
+    const engine::GameObject* p = player.get();
+    const float heading = p ? p->transform().eulerAngles().y : 0.0f;
+    const glm::vec3 at(float(cell->x), float(cell->y) - 0.5f, float(cell->z));
+    gameObject().scene().Instantiate(Bed, at, engine::EulerToQuat({0.0f, BedTurn(heading), 0.0f}));
+    if (engine::Image* image = ImageOf(bed_sleep)) image->sprite = Bed_sleep;
+    time_sleep = kBedPlaced;
+    first_time = false;
+}
+
+void InvOpenClose::Player_Sleep() {
+    engine::GameObject* p = player.get();
+    if (!p) return;
+    old_position_do_sna = p->transform().position();
+    p->transform().SetPosition(position_player_sleep);
+    engine::Log::Write(Vec(position_player_sleep));
+    if (engine::Camera* cam = camera_player.get()) cam->SetEnabled(false);
+    if (engine::Camera* cam = camera_sleep.get()) cam->SetEnabled(true);
+    sleep_not = true;
+    if (engine::GameObject* o = canvas_touch.get()) o->SetActive(false);
+    if (engine::GameObject* o = ruka.get()) o->SetActive(false);
+}
+
+void InvOpenClose::Player_NO_Sleep() {
+    sleep_not = false;
+    if (engine::GameObject* p = player.get()) p->transform().SetPosition(old_position_do_sna);
+    if (engine::Camera* cam = camera_sleep.get()) cam->SetEnabled(false);
+    if (engine::Camera* cam = camera_player.get()) cam->SetEnabled(true);
+    if (engine::GameObject* o = canvas_touch.get()) o->SetActive(true);
+    if (engine::GameObject* o = ruka.get()) o->SetActive(true);
+}
+
+void InvOpenClose::SetOverlay(float alpha) {
+    if (engine::Image* image = alpha_sleep.get())
+        image->color = glm::vec4(kSleepShade, kSleepShade, kSleepShade, alpha);
+}
