@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
+#include "scenes/CreaturesSetup.h"
 #include "scenes/PlayerStart.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
@@ -36,6 +37,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
+    CreaturesSetup::RegisterReportFields(engine);
     // Lines of the F3 overlay; they read whatever scene is loaded.
     engine::DebugOverlay::SetLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
@@ -88,6 +90,8 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
         const WorldGenerator* w = g.get();
         return w ? w->time_loading : 0;
     };
+
+    CreaturesSetup::Setup(scene);
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

@@ -1,0 +1,53 @@
+#include "scenes/CreaturesSetup.h"
+
+#include <vector>
+
+#include "creatures/AnimalAI.h"
+#include "creatures/SpigSpawn.h"
+#include "creatures/WeaponSpawn.h"
+#include "creatures/ZombieAI.h"
+#include "creatures/ZombieSpawn.h"
+#include "platform/Engine.h"
+#include "scenes/CreatureModels.h"
+
+namespace {
+
+template <class T>
+int Alive(const engine::Scene& scene) {
+    int n = 0;
+    for (const T* c : scene.FindObjectsOfType<T>()) n += c->gameObject().destroyPending() ? 0 : 1;
+    return n;
+}
+
+}  // namespace
+
+void CreaturesSetup::Setup(engine::Scene& scene) {
+    const engine::Prefab probe = CreatureModels::Probe();
+
+    auto* pigs = scene.Create("PigSpawner")->AddComponent<SpigSpawn>();
+    pigs->weap.assign(kListLength, CreatureModels::Pig(CreatureModels::Meat()));
+    pigs->emty_gm = probe;
+
+    auto* weapons = scene.Create("WeaponSpawner")->AddComponent<WeaponSpawn>();
+    weapons->weap = CreatureModels::WeaponList();
+    weapons->emty_gm = probe;
+
+    auto* zombies = scene.Create("ZombieSpawner")->AddComponent<ZombieSpawn>();
+    zombies->zomb.assign(kListLength, CreatureModels::Zombie());
+    zombies->emty_gm = probe;
+}
+
+void CreaturesSetup::RegisterReportFields(engine::Engine& engine) {
+    engine::Engine* e = &engine;
+    engine.SetReportField("creatures", [e]() -> nlohmann::json {
+        return {{"pigs", Pigs(e->scene())}, {"zombies", Zombies(e->scene())}};
+    });
+}
+
+int CreaturesSetup::Pigs(const engine::Scene& scene) {
+    return Alive<AnimalAI>(scene);
+}
+
+int CreaturesSetup::Zombies(const engine::Scene& scene) {
+    return Alive<ZombieAI>(scene);
+}
