@@ -30,11 +30,12 @@ std::unique_ptr<engine::Engine> MakeGame(bool creatures) {
         e->Step(kFrame);
     ZombieSpawn::night = true;
     e->Step(kFrame);
+    // No more batches or waves while measuring: the count stays at ten of each.
+    for (const char* spawner : {"PigSpawner", "ZombieSpawner", "WeaponSpawner"})
+        scene.Destroy(scene.Find(spawner));
     if (!creatures) {
         for (const auto& o : scene.objects())
             if (o->tag == "Enemy" || o->name == "Pig") scene.Destroy(o.get());
-        for (const char* spawner : {"PigSpawner", "ZombieSpawner", "WeaponSpawner"})
-            scene.Destroy(scene.Find(spawner));
     }
     // Past the first frames of the new arrivals.
     for (int i = 0; i < 30; ++i) e->Step(kFrame);
