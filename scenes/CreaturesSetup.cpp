@@ -1,5 +1,6 @@
 #include "scenes/CreaturesSetup.h"
 
+#include <string>
 #include <vector>
 
 #include "creatures/AnimalAI.h"
@@ -7,6 +8,7 @@
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "creatures/ZombieSpawn.h"
+#include "platform/DebugOverlay.h"
 #include "platform/Engine.h"
 #include "scenes/CreatureModels.h"
 
@@ -41,6 +43,10 @@ void CreaturesSetup::RegisterReportFields(engine::Engine& engine) {
     engine::Engine* e = &engine;
     engine.SetReportField("creatures", [e]() -> nlohmann::json {
         return {{"pigs", Pigs(e->scene())}, {"zombies", Zombies(e->scene())}};
+    });
+    engine::DebugOverlay::SetLine("creatures", [e] {
+        return std::to_string(Pigs(e->scene())) + " pigs, " + std::to_string(Zombies(e->scene())) +
+               " zombies";
     });
 }
 

@@ -12,7 +12,8 @@ class CreaturesSetup {
     static constexpr int kListLength = 10;
 
     static void Setup(engine::Scene& scene);
-    // "creatures": {"pigs": N, "zombies": N}, those alive in the loaded scene.
+    // "creatures": {"pigs": N, "zombies": N}, those alive in the loaded scene; the same on a line
+    // of the debug overlay.
     static void RegisterReportFields(engine::Engine& engine);
     static int Pigs(const engine::Scene& scene);
     static int Zombies(const engine::Scene& scene);
