@@ -15,6 +15,7 @@
 #include "scenes/BlockSetFile.h"
 #include "scenes/DataFolder.h"
 #include "scenes/FallRescue.h"
+#include "scenes/CreaturesSetup.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/WeatherSetup.h"
 #include "scenes/SurvivalSetup.h"
@@ -51,6 +52,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
     WeatherSetup::RegisterReport(engine);
     SurvivalSetup::RegisterReportFields(engine);
+    CreaturesSetup::RegisterReportFields(engine);
     // Lines of the F3 overlay; they read whatever scene is loaded.
     engine::DebugOverlay::SetLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
@@ -105,7 +107,8 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
         return w ? w->time_loading : 0;
     };
 
-    SurvivalSetup::Add(scene, *player, *camera, {});
+    const SurvivalSetup::Prefabs items = SurvivalSetup::Add(scene, *player, *camera, {});
+    CreaturesSetup::Setup(scene, items);
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

@@ -1,0 +1,54 @@
+#include "creatures/SpawnGround.h"
+
+#include <cmath>
+
+#include "character/MapRayIntersection.h"
+#include "platform/MathUtil.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "world/Map.h"
+
+namespace {
+
+int ToCell(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+}  // namespace
+
+std::optional<Vector3i> SpawnGround::GetCursor(const Map& map, bool inside,
+                                               const engine::Transform& empty) {
+    Ray ray;
+    ray.origin = empty.position();
+    ray.direction = glm::normalize(empty.forward());
+    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(map, ray, kReach);
+    if (!hit) return std::nullopt;
+    const glm::vec3 step = ray.direction * kSurfaceOffset;
+    const glm::vec3 p = inside ? *hit + step : *hit - step;
+    return Vector3i(ToCell(p.x), ToCell(p.y), ToCell(p.z));
+}
+
+glm::vec3 SpawnGround::ProbePoint(engine::Random& random, float radius) {
+    const float a = random.Range(0.0f, 360.0f);
+    const float b = random.Range(0.0f, 360.0f);
+    return {radius * std::sin(a), kProbeHeight, radius * std::cos(b)};
+}
+
+std::optional<glm::vec3> SpawnGround::Find(engine::Scene& scene, engine::Random& random,
+                                           const Map& map, const engine::Prefab& probe,
+                                           float radius, glm::vec3& rand_vc) {
+    rand_vc = ProbePoint(random, radius);
+    // Turned a quarter about x, the probe's forward points straight down.
+    const glm::quat down = engine::EulerToQuat(glm::vec3(90.0f, 0.0f, 0.0f));
+    engine::GameObject* p = probe ? scene.Instantiate(probe, rand_vc, down) : nullptr;
+    if (!p) {
+        p = scene.Create("Probe");
+        p->transform().SetPosition(rand_vc);
+        p->transform().SetRotation(down);
+    }
+    const std::optional<Vector3i> cell = GetCursor(map, false, p->transform());
+    scene.Destroy(p);
+    if (!cell) return std::nullopt;
+    return glm::vec3(float(cell->x), float(cell->y) - 0.5f, float(cell->z));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Prefab.h"
+#include "platform/Routine.h"
+#include "world/Vector3i.h"
+
+namespace engine {
+class Transform;
+}
+class Map;
+
+// Drops a batch of pigs on the ground of the square of half-width 70 around the world origin:
+// the first 20 s after the scene starts (or when loading ends, if later), then every 200 s. One
+// pig per list entry, in order, the whole batch in one frame.
+class SpigSpawn : public engine::Component {
+  public:
+    static constexpr float kRadius = 70.0f;
+    static constexpr float kFirstWait = 20.0f;
+    static constexpr float kBatchWait = 200.0f;
+    // Points without ground are drawn again, this many times per entry before it is skipped.
+    static constexpr int kAttempts = 100;
+
+    void Start() override;
+    engine::Routine PigSpawn();
+    std::optional<Vector3i> GetCursor(bool inside, const engine::Transform& empty) const;
+
+    engine::Handle<Map> map;
+    // Scene data: one pig per entry and batch.
+    std::vector<engine::Prefab> weap;
+    // Scene data: the empty probe, used only as a ray origin.
+    engine::Prefab emty_gm;
+    glm::vec3 rand_vc{0.0f};
+    float radius = kRadius;
+};

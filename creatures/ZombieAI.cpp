@@ -1,0 +1,188 @@
+#include "creatures/ZombieAI.h"
+
+#include <cmath>
+
+#include "character/CharacterMotor.h"
+#include "creatures/PigTrainSpawn.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "platform/MeshRenderer.h"
+#include "survival/HPUSTGOLOD.h"
+
+namespace {
+
+const glm::vec2 kOffsetTable[ZombieAI::kOffsets] = {
+    {0.0f, 0.0f}, {1.0f, 1.0f}, {1.3f, -1.0f}, {-1.1f, 0.5f}, {-0.1f, -1.2f},
+    {0.3f, 0.0f}, {0.0f, 1.0f}, {-0.7f, 0.0f}, {0.0f, -1.2f}, {1.3f, -1.3f},
+};
+
+int Truncated(float v) {
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int ZombieAI::Damage(const std::string& tag) {
+    if (tag == "Axe") return 30;
+    if (tag == "Pick") return 20;
+    if (tag == "Sword") return 40;
+    if (tag == "Lopata") return 25;
+    return 0;
+}
+
+bool ZombieAI::Offset(int row, glm::vec2& offset) {
+    if (row < 0 || row >= kOffsets) return false;
+    offset = kOffsetTable[row];
+    return true;
+}
+
+void ZombieAI::Start() {
+    time_alive = 0.0f;
+    rend = nullptr;
+    if (engine::GameObject* body = meshzomb.get())
+        if (auto* r = body->GetComponent<engine::MeshRenderer>())
+            rend = r->handle<engine::MeshRenderer>();
+    time_to_attack_player = kOff;
+    time_red = 0.0f;  // the first frame sets the body white
+    HP = 100;
+    anim_reset = posle_prizhka = false;
+    if (auto* a = gameObject().GetComponentInChildren<engine::Animator>())
+        anim = a->handle<engine::Animator>();
+    if (engine::GameObject* p = engine().scene().FindWithTag("Player")) player = p->handle();
+    if (auto* m = gameObject().GetComponent<CharacterMotor>()) motor = m->handle<CharacterMotor>();
+    test_pos = 0;
+    const glm::vec3 p = transform().position();
+    pos_x = Truncated(p.x);
+    pos_z = Truncated(p.z);
+    player_dist = false;
+}
+
+void ZombieAI::Update() {
+    engine::Engine& e = engine();
+    const float dt = e.time().deltaTime;
+    const float now = static_cast<float>(e.time().time);
+
+    // Destruction waits for the end of the frame; the rest of the frame still runs.
+    time_alive += dt;
+    if (time_alive > kLifetime) e.scene().Destroy(&gameObject());
+
+    if (HP <= 0) {
+        if (e.scene().name() == "Train") PigTrainSpawn::zombi_train_die = true;
+        e.scene().Destroy(&gameObject());
+    }
+
+    if (time_red >= 0.0f) time_red -= dt;
+    if (time_red <= 0.0f && time_red != kOff) {
+        SetColor(glm::vec4(1.0f));
+        time_red = kOff;
+    }
+
+    if (CharacterMotor* m = motor.get()) {
+        m->inputJump = now - jumpPressedTime <= 0.2f;
+        m->holdingInputJump = e.input().GetButton("Jump");
+    }
+
+    if (player_dist && time_to_attack_player >= 0.0f) time_to_attack_player -= dt;
+    if (time_to_attack_player <= 0.0f && time_to_attack_player != kOff) {
+        engine::Log::Write("-10");
+        HPUSTGOLOD::HP_PLAYER -= kDamageToPlayer;
+        HPUSTGOLOD::blood_screen = true;
+        time_to_attack_player = kOff;
+    }
+
+    if (player_dist)
+        Player_Attack();
+    else
+        TargetMove_Player();
+}
+
+void ZombieAI::Player_Attack() {
+    FacePlayer();
+    // Armed again in the very frame of a hit, which the update applied just before.
+    if (time_to_attack_player == kOff) time_to_attack_player = kAttackInterval;
+    jumpPressedTime = kOff;
+    if (anim_reset) {
+        ResetTriggers();
+        if (engine::Animator* a = anim.get())
+            a->SetTrigger(engine().random().Range(0, 2) == 1 ? "Punch" : "Zomb_attack");
+        anim_reset = false;
+    }
+}
+
+void ZombieAI::TargetMove_Player() {
+    if (!anim_reset) {
+        ResetTriggers();
+        if (engine::Animator* a = anim.get()) a->SetTrigger("Walk");
+        anim_reset = true;
+    }
+    time_to_attack_player = kOff;  // leaving the zone cancels a hit in progress
+    ++test_pos;
+    FacePlayer();
+
+    engine::Transform& t = transform();
+    const engine::GameObject* p = player.get();
+    glm::vec2 offset;
+    if (!posle_prizhka && p && Offset(rand_mesto, offset)) {
+        const glm::vec3 here = t.position();
+        const glm::vec3 target = p->transform().position();
+        const glm::vec3 goal(target.x + offset.x, here.y, target.z + offset.y);
+        t.SetPosition(engine::MoveTowards(here, goal, kSpeed * engine().time().deltaTime));
+    }
+    posle_prizhka = false;
+
+    if (test_pos >= kStuckFrames) {
+        const glm::vec3 here = t.position();
+        const int x = Truncated(here.x), z = Truncated(here.z);
+        // A zombie walking along one axis keeps the other one: it jumps at every check.
+        if (x == pos_x || z == pos_z) {
+            jumpPressedTime = static_cast<float>(engine().time().time) + 0.3f;
+            posle_prizhka = true;
+        } else {
+            jumpPressedTime = kOff;
+        }
+        pos_x = x;
+        pos_z = z;
+        test_pos = 0;
+    }
+}
+
+void ZombieAI::HP_Deal(const std::string& name_weapon) {
+    const int damage = Damage(name_weapon);
+    if (damage == 0) return;
+    HP -= damage;
+    SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    time_red = kRedTime;
+    if (hitClip)
+        if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);
+}
+
+void ZombieAI::OnTriggerEnter(engine::GameObject& other) {
+    HP_Deal(other.tag);
+}
+
+void ZombieAI::SetColor(const glm::vec4& c) {
+    if (engine::MeshRenderer* r = rend.get())
+        if (auto m = r->material()) m->color = c;
+}
+
+void ZombieAI::FacePlayer() {
+    const engine::GameObject* p = player.get();
+    if (!p) return;
+    engine::Transform& t = transform();
+    const glm::vec3 here = t.position();
+    const glm::vec3 target = p->transform().position();
+    vc_player = glm::vec3(target.x, here.y, target.z);
+    // Standing on the player's own spot gives no direction: keep the heading.
+    const glm::vec3 d = vc_player - here;
+    if (d.x * d.x + d.z * d.z > 1e-8f) t.LookAt(vc_player);
+}
+
+void ZombieAI::ResetTriggers() {
+    engine::Animator* a = anim.get();
+    if (!a) return;
+    for (const char* name : {"Walk", "Zomb_attack", "Punch"}) a->ResetTrigger(name);
+}
