@@ -14,6 +14,7 @@
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
+#include "scenes/SeaLook.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -95,6 +96,7 @@ engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetF
     engine::GameObject* world = scene.Create("Map");
     BlockSet* set = world->AddComponent<BlockSet>();
     blocks.Fill(*set);
+    SeaLook::Apply(*set);
     world->AddComponent<Map>();
     return world;
 }

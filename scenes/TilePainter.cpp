@@ -333,7 +333,8 @@ void BlueWool(TileCanvas& c) {
 void Water(TileCanvas& c) {
     Each([&](int x, int y) {
         const float v = 0.9f + 0.1f * Smooth(x, y, 4, 1.9f) + 0.05f * (Hash(x, y, 221) - 0.5f);
-        c.Set(x, y, vec4(vec3(0.17f, 0.36f, 0.74f) * v, 0.72f));
+        // Blue-green and clear enough for a shallow floor to show through.
+        c.Set(x, y, vec4(vec3(0.13f, 0.42f, 0.60f) * v, 0.6f));
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,9 +85,15 @@ class LookWorld {
         camera->transform().localRotation = engine::LookRotation(target - eye);
     }
 
-    // Draws `frames` frames and returns the last as RGBA rows from the top.
-    std::vector<uint8_t> Shot(int frames = 2) {
+    // Draws `frames` frames and returns the last as RGBA rows from the top. With
+    // BLOCKISLE_LOOK_DIR set the picture is also saved there as `name`.png, to be looked at.
+    std::vector<uint8_t> Shot(const char* name = nullptr, int frames = 2) {
         for (int i = 0; i < frames; ++i) app->Frame(1 / 60.0f, false);
+        const char* dir = std::getenv("BLOCKISLE_LOOK_DIR");
+        if (name && dir && *dir) {
+            std::string error;
+            app->SaveScreenshot(std::string(dir) + "/" + name + ".png", error);
+        }
         return app->ReadPixels(width, height);
     }
 

@@ -1,6 +1,7 @@
 // What a player sees of the world, checked on colour statistics of off-screen pictures.
 #include <gtest/gtest.h>
 
+#include "platform/FarSea.h"
 #include "tests/scenes/LookWorld.h"
 
 namespace {
@@ -39,6 +40,72 @@ TEST(WorldLook, APlantIsGreenInTheWorldAsInThePicker) {
     EXPECT_GT(plant.mean.g, 1.2f * plant.mean.r) << "r " << plant.mean.r << " g " << plant.mean.g;
     EXPECT_GT(plant.mean.g, 1.2f * plant.mean.b) << "b " << plant.mean.b << " g " << plant.mean.g;
     EXPECT_GT(plant.mean.g, 70.0f) << "lit by the noon sun, not dark";
+}
+
+}  // namespace
+
+namespace {
+
+// A bay: a sand floor sloping from 1 to 8 cells under the sea's surface, with the open sea
+// around it.
+void Bay(LookWorld& world) {
+    const int top = static_cast<int>(engine::FarSea::level - 0.5f);
+    for (int x = -10; x <= 10; ++x)
+        for (int z = -10; z <= 10; ++z) {
+            const int depth = 1 + (z + 10) * 7 / 20;
+            for (int y = 0; y <= top; ++y)
+                world.map->SetBlock(world.BlockNamed(y <= top - depth ? "Sand" : "Water"), x, y, z);
+        }
+    world.Light();
+}
+
+TEST(WorldLook, WaterSeenFromAboveIsBlueGreenWithItsDepthShowing) {
+    LookWorld world(200, 150);
+    if (!world.app) GTEST_SKIP() << world.skipReason;
+    Bay(world);
+    const float sea = engine::FarSea::level;
+    // Straight down over the shallow end, then the deep end.
+    world.Look({0, sea + 12, -8}, {0, sea, -7.9f});
+    const glm::vec3 shallow = world.Mean(world.Shot("water_shallow"), 0.3f, 0.3f, 0.7f, 0.7f);
+    world.Look({0, sea + 12, 8}, {0, sea, 8.1f});
+    const glm::vec3 deep = world.Mean(world.Shot("water_deep"), 0.3f, 0.3f, 0.7f, 0.7f);
+    for (const glm::vec3& c : {shallow, deep}) {
+        EXPECT_GT(c.b, c.r * 1.5f) << c.r << " " << c.g << " " << c.b;
+        EXPECT_GT(c.g, c.r * 1.3f) << c.r << " " << c.g << " " << c.b;
+    }
+    // The sand shows through the shallows: they are lighter and less blue than the deep water.
+    EXPECT_GT(shallow.r, deep.r + 15.0f);
+    // From the side at a slant, over the bay towards the open sea.
+    world.Look({0, sea + 6, -16}, {0, sea, 0});
+    const glm::vec3 slant = world.Mean(world.Shot("water_slant"), 0.2f, 0.6f, 0.8f, 0.9f);
+    EXPECT_GT(slant.b, slant.r * 1.3f) << slant.r << " " << slant.g << " " << slant.b;
+}
+
+TEST(WorldLook, TheSeaGoesOnToTheHorizonByDayAndByNight) {
+    // Far from any built column, looking out over the open sea.
+    for (int hour : {12, 0}) {
+        LookWorld world(200, 120, hour);
+        if (!world.app) GTEST_SKIP() << world.skipReason;
+        world.Floor("Sand", 2, 10);
+        world.Light();
+        const float sea = engine::FarSea::level;
+        world.Look({0, sea + 25, -180}, {0, sea + 25, -280});
+        const auto px = world.Shot(hour ? "sea_noon" : "sea_night");
+        const glm::vec3 below = world.Mean(px, 0.0f, 0.6f, 1.0f, 1.0f);
+        SCOPED_TRACE(hour);
+        if (hour == 12) {
+            EXPECT_GT(below.b, below.r * 1.4f) << below.r << " " << below.g << " " << below.b;
+            EXPECT_GT(below.g, below.r * 1.2f) << below.r << " " << below.g << " " << below.b;
+        }
+        int black = 0;
+        for (int y = world.height * 6 / 10; y < world.height; ++y)
+            for (int x = 0; x < world.width; ++x) {
+                const uint8_t* p = &px[(size_t(y) * world.width + x) * 4];
+                black += p[0] + p[1] + p[2] < 12;
+            }
+        EXPECT_EQ(black, 0) << "pure black below the horizon";
+        EXPECT_GT(below.b, 8.0f);
+    }
 }
 
 }  // namespace
