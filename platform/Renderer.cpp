@@ -18,6 +18,7 @@
 #include "platform/ParticlePass.h"
 #include "platform/RenderSettings.h"
 #include "platform/ShaderSources.h"
+#include "platform/Twilight.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     surface_.Set("uProj", proj);
     surface_.Set("uTexture", 0);
     surface_.Set("uSkyLight", skyLight);
+    surface_.Set("uTwilight", Twilight::Light(scene));
     surface_.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
     // Fog takes on the light of the day, so a night fog does not glow.
     const float fogLight = 0.08f + 0.92f * SkyPass::Brightness(skyLight);

@@ -35,6 +35,7 @@ uniform vec4 uColor;
 uniform int uMode;
 uniform float uAlphaCutoff;
 uniform vec3 uSkyLight;
+uniform vec3 uTwilight;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
@@ -59,6 +60,13 @@ out vec4 fragColor;
 float levelCurve(float c) {
     float level = clamp(c * 15.0, 1.0, 15.0);
     return pow(0.8, 15.0 - level);
+}
+
+// What the light of the sun and moon makes of an open surface: their own light plus the glow of
+// the sky while the sun is near the horizon, so dusk and dawn stay readable; and the night sky
+// never leaves an open surface quite black, but dark blue.
+vec3 skyShade(vec3 sky) {
+    return sky + uTwilight + vec3(0.02, 0.03, 0.07);
 }
 
 vec3 pointLights(vec3 n, bool facing) {
@@ -105,7 +113,7 @@ void main() {
         float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
         vec3 block = vec3(levelCurve(vColor.r), levelCurve(vColor.g), levelCurve(vColor.b)) *
                      vec3(1.0, 0.93, 0.82);
-        vec3 sun = levelCurve(vColor.a) * uSkyLight;
+        vec3 sun = levelCurve(vColor.a) * skyShade(uSkyLight);
         vec3 light = max(block, sun) + uAmbient + pointLights(n, false);
         color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
         if (uSeaOn == 1 && uEye.y > uSeaLevel) color = seaLook(color, n, light);

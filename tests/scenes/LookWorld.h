@@ -80,6 +80,13 @@ class LookWorld {
                     map->SetDirty(Vector3i(cx, cy, cz));
     }
 
+    // Stops the clock at `hour` (fractions allowed), after the frame in which it starts.
+    void SetHour(float hour) {
+        app->Frame(1 / 60.0f, false);
+        clock->GetSet_fTimeMultiplier() = 0.0f;
+        clock->_fCurrentTimeOfDay = hour / 24.0f;
+    }
+
     void Look(const glm::vec3& eye, const glm::vec3& target) {
         camera->transform().localPosition = eye;
         camera->transform().localRotation = engine::LookRotation(target - eye);

@@ -109,3 +109,35 @@ TEST(WorldLook, TheSeaGoesOnToTheHorizonByDayAndByNight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldLook, DuskAndDawnStayReadableAndNightIsDarkBlueNotBlack) {
+    // A meadow with a hill, seen from above: the mean of the lower part of the view.
+    auto meadow = [](float hour, const char* name) {
+        LookWorld world(160, 90);
+        if (!world.app) return glm::vec3(-1.0f);
+        world.Floor("Grass", 24, 60);
+        for (int y = 61; y <= 64; ++y) world.map->SetBlock(world.BlockNamed("Grass"), 3, y, 6);
+        world.Light();
+        world.SetHour(hour);
+        world.Look({0, 66, -8}, {0, 60, 8});
+        return world.Mean(world.Shot(name), 0.0f, 0.5f, 1.0f, 1.0f);
+    };
+    const glm::vec3 noon = meadow(12.0f, "meadow_1200");
+    if (noon.x < 0) GTEST_SKIP() << "no off-screen OpenGL context";
+    auto bright = [](const glm::vec3& c) { return (c.r + c.g + c.b) / 3.0f; };
+    for (float hour : {6.0f, 18.0f}) {
+        const glm::vec3 c = meadow(hour, hour < 12 ? "meadow_0600" : "meadow_1800");
+        EXPECT_GT(bright(c), 0.25f * bright(noon)) << hour;
+        EXPECT_LT(bright(c), 0.8f * bright(noon)) << hour;
+    }
+    const glm::vec3 late = meadow(19.5f, "meadow_1930");
+    const glm::vec3 night = meadow(0.0f, "meadow_0000");
+    EXPECT_GT(bright(late), 1.2f * bright(night)) << "half past seven is still dusk";
+    EXPECT_LT(bright(night), 0.35f * bright(noon));
+    EXPECT_GT(bright(night), 10.0f) << "not black";
+    EXPECT_GT(night.b, night.r) << "night is blue";
+}
+
+}  // namespace
