@@ -1,6 +1,7 @@
 // What a player sees of the world, checked on colour statistics of off-screen pictures.
 #include <gtest/gtest.h>
 
+#include "building/GameGUI.h"
 #include "platform/FarSea.h"
 #include "tests/scenes/LookWorld.h"
 
@@ -138,6 +139,41 @@ TEST(WorldLook, DuskAndDawnStayReadableAndNightIsDarkBlueNotBlack) {
     EXPECT_LT(bright(night), 0.35f * bright(noon));
     EXPECT_GT(bright(night), 10.0f) << "not black";
     EXPECT_GT(night.b, night.r) << "night is blue";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldLook, TheCrossHairShowsOnSnowAndOnGrass) {
+    for (const char* ground : {"Snow", "Grass"}) {
+        SCOPED_TRACE(ground);
+        LookWorld world(320, 180);
+        if (!world.app) GTEST_SKIP() << world.skipReason;
+        world.Floor(ground, 8, 10);
+        world.Light();
+        world.Look({0, 14, 0}, {0, 10, 0.01f});
+        auto* crossHair = world.engine.scene().Create("GUI")->AddComponent<GameGUI>();
+        crossHair->SetEnabled(false);
+        const auto without = world.Shot();
+        crossHair->SetEnabled(true);
+        const auto with = world.Shot(ground);
+        // Within a box around the centre: pixels clearly darker and clearly lighter than the
+        // ground (the rim and the cross), enough of both to see.
+        int darker = 0, lighter = 0;
+        for (int y = 90 - 16; y < 90 + 16; ++y)
+            for (int x = 160 - 16; x < 160 + 16; ++x) {
+                const size_t i = (size_t(y) * 320 + x) * 4;
+                const int d = (with[i] + with[i + 1] + with[i + 2]) -
+                              (without[i] + without[i + 1] + without[i + 2]);
+                darker += d < -150;
+                lighter += d > 150;
+            }
+        EXPECT_GT(darker, 12);
+        if (std::string(ground) == "Grass") {
+            EXPECT_GT(lighter, 12);
+        }
+    }
 }
 
 }  // namespace
