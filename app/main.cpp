@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
+    // Headless and off-screen runs have no window to make the touch controls.
+    if (script && (cl->headless || !cl->screenshotFile.empty())) ConnectScriptedTouch(engine, *script);
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ConnectWindowInput(engine, app->window());
+        if (script) ConnectScriptedTouch(engine, *script);
         auto last = std::chrono::steady_clock::now();
         const long limit = cl->frames ? *cl->frames : -1;
         while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {

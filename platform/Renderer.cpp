@@ -194,7 +194,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
     DrawItems(transparent_, Queue::Transparent);
-    particles_->Draw(scene, view, proj, height, camera->fieldOfView);
+    particles_->Draw(scene, view, proj, height,
+                     camera->VerticalFieldOfView(float(width) / float(std::max(height, 1))));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -215,8 +216,8 @@ void Renderer::DrawFarSea(const Camera& camera, float aspect, const glm::vec3& e
     // Behind everything drawn later, and with a far plane of its own so it reaches the horizon.
     const GpuMeshCache::Entry& gpu = meshes_.Get(FarSea::PlaneMesh(), frame_);
     surface_.Use();
-    surface_.Set("uProj", glm::perspective(glm::radians(camera.fieldOfView), aspect, 0.5f,
-                                           4.0f * FarSea::kExtent));
+    surface_.Set("uProj", glm::perspective(glm::radians(camera.VerticalFieldOfView(aspect)), aspect,
+                                           0.5f, 4.0f * FarSea::kExtent));
     surface_.Set("uModel",
                  glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(eye.x, FarSea::level, eye.z)),
                             glm::vec3(FarSea::kExtent, 1.0f, FarSea::kExtent)));

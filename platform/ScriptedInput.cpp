@@ -55,6 +55,12 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
             down = j["down"].get<bool>();
             return true;
         };
+        if (j.contains("touch")) {
+            std::string why;
+            if (!ParseTouch(j, e, why)) return fail(why);
+            out.events_.push_back(std::move(e));
+            continue;
+        }
         if (j.contains("axis")) {
             if (!j["axis"].is_string()) return fail("\"axis\" must be a name");
             e.kind = Event::Kind::Axis;
@@ -107,7 +113,7 @@ void ScriptedInput::Poll(long frame, InputFrame& into) {
     std::vector<Key> keys;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const Event& e = events_[next_++];
-        if (e.x) {
+        if (e.x && e.kind != Event::Kind::Touch) {
             px_ = e.x;
             py_ = e.y;
         }
@@ -125,6 +131,9 @@ void ScriptedInput::Poll(long frame, InputFrame& into) {
                 if (e.frame == frame) keys.push_back(e.key);
                 break;
             case Event::Kind::Move:
+                break;
+            case Event::Kind::Touch:
+                if (onTouch) onTouch(e);
                 break;
         }
     }
