@@ -13,9 +13,11 @@
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
+#include "scenes/ClockAfterLoading.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/SeaLook.h"
 #include "timeofday/DayNightRig.h"
+#include "timeofday/ToD_Base.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
@@ -73,13 +75,16 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     inv->SetActive(false);
     touch->SetActive(false);
 
-    DayNightRig::Create(scene);
+    ToD_Base* clock = DayNightRig::Create(scene);
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();
     generator->loading = loading->handle();
     generator->inv = inv->handle();
     generator->touchControls = touch->handle();
+    auto* clockStart = scene.Create("Clock Start")->AddComponent<ClockAfterLoading>();
+    clockStart->loading = loading->handle();
+    clockStart->clock = clock->gameObject().handle();
 
     // The card shows the generator's count of finished columns; the generator hides it.
     auto* card = loading->AddComponent<engine::LoadingScreen>();
