@@ -288,7 +288,9 @@ void TouchControls::DrawGUI() const {
         const float a = w.pressed ? pressedOpacity : opacity;
         DrawDisc(w.centre, w.radius, glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, a * 1.4f)));
         DrawDisc(w.centre, w.radius * 0.9f,
-                 w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, a) : glm::vec4(0.06f, 0.06f, 0.08f, a));
+                 w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, std::min(1.0f, a + 0.25f))
+                           : glm::vec4(0.06f, 0.06f, 0.08f, std::min(1.0f, a + 0.25f)));
+        GUI::color = saved;  // the label in its own colour, not the disc's tint
         if (*w.label == '\0') continue;
         GUIStyle style;
         style.alignment = TextAnchor::MiddleCenter;
