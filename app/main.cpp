@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
     // Headless and off-screen runs have no window to make the touch controls.
-    if (script && (cl->headless || !cl->screenshotFile.empty())) ConnectScriptedTouch(engine, *script);
+    if (script && (cl->headless || !cl->screenshotFile.empty()))
+        ConnectScriptedTouch(engine, *script);
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
