@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameControllerInput.h"
 #include "platform/KeyboardMouseInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/TouchControls.h"
 #include "platform/Window.h"
 
@@ -23,4 +24,23 @@ void ConnectWindowInput(engine::Engine& engine, engine::Window& window) {
         keyboardMouse->HandleEvent(e);
         pad->HandleEvent(e);
     });
+}
+
+void ConnectScriptedTouch(engine::Engine& engine, engine::ScriptedInput& script) {
+    bool touches = false;
+    for (const auto& e : script.events())
+        touches = touches || e.kind == engine::ScriptedInput::Event::Kind::Touch;
+    if (!touches) return;
+    auto touch = engine.input().FindSource<engine::TouchControls>();
+    if (!touch) {
+        touch = std::make_shared<engine::TouchControls>();
+        touch->facade = &engine.input();
+        engine.input().AddSource(touch);
+    }
+    script.onTouch =
+        [t = std::weak_ptr<engine::TouchControls>(touch)](const engine::ScriptedInput::Event& e) {
+            if (auto controls = t.lock())
+                controls->Touch(e.finger, e.touchDown,
+                                glm::vec2(e.x.value_or(0.0f), e.y.value_or(0.0f)));
+        };
 }

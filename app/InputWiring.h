@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class ScriptedInput;
 class Engine;
 class Window;
 }  // namespace engine
@@ -8,3 +9,8 @@ class Window;
 // Connects the window's events to every live input source: keyboard and mouse, the on-screen
 // touch controls and game controllers.
 void ConnectWindowInput(engine::Engine& engine, engine::Window& window);
+
+// Sends the script's touch events to the on-screen controls, making them when no window made
+// them (headless runs and screenshots), so scripted fingers show and drive them in every mode.
+// Call after any window input is connected.
+void ConnectScriptedTouch(engine::Engine& engine, engine::ScriptedInput& script);

@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
     std::optional<SoakMonitor> soak;
     if (cl->soak) soak.emplace();
     bool soakFailed = false;
+    // Headless and off-screen runs have no window to make the touch controls.
+    if (script && (cl->headless || !cl->screenshotFile.empty()))
+        ConnectScriptedTouch(engine, *script);
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ConnectWindowInput(engine, app->window());
+        if (script) ConnectScriptedTouch(engine, *script);
         auto last = std::chrono::steady_clock::now();
         const long limit = cl->frames ? *cl->frames : -1;
         while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {

@@ -1,6 +1,7 @@
 #include "building/BuildingScene.h"
 
 #include "building/BlockCursor.h"
+#include "building/BlockSlotGUI.h"
 #include "building/Builder.h"
 #include "building/GUIManager.h"
 #include "building/GameGUI.h"
@@ -27,5 +28,6 @@ Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,
     gui->AddComponent<GameGUI>();
     gui->AddComponent<PauseGUI>()->SetEnabled(false);
     gui->AddComponent<InventoryGUI>();
+    gui->AddComponent<BlockSlotGUI>();
     return builder;
 }

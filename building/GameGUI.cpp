@@ -2,12 +2,27 @@
 
 #include "platform/GUI.h"
 #include "platform/Screen.h"
+#include "platform/UiScale.h"
 
 void GameGUI::OnGUI() {
-    const glm::vec2 size = engine::GUI::currentSkin().label.CalcSize("+");
+    // A white "+" inside a dark rim, so it shows on the sky, snow and sand as on grass and water,
+    // sized in points so it stays visible on large screens.
+    const float pt = engine::UiScale::Points();
+    engine::GUIStyle style = engine::GUI::currentSkin().label;
+    style.fontSize = 22.0f * pt;
+    style.background = glm::vec4(0.0f);
+    const glm::vec2 size = style.CalcSize("+");
     const float cx = static_cast<float>(engine::Screen::width()) * 0.5f;
     const float cy = static_cast<float>(engine::Screen::height()) * 0.5f;
-    engine::GUI::Label(engine::Rect(cx - size.x * 0.5f, cy - size.y * 0.5f, size.x, size.y), "+");
+    const engine::Rect r(cx - size.x * 0.5f, cy - size.y * 0.5f, size.x, size.y);
+    style.textColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
+    const float d = 1.5f * pt;
+    for (const glm::vec2 o :
+         {glm::vec2(-d, 0), glm::vec2(d, 0), glm::vec2(0, -d), glm::vec2(0, d), glm::vec2(-d, -d),
+          glm::vec2(d, d), glm::vec2(-d, d), glm::vec2(d, -d)})
+        engine::GUI::Label(engine::Rect(r.x + o.x, r.y + o.y, r.width, r.height), "+", style);
+    style.textColor = glm::vec4(1.0f);
+    engine::GUI::Label(r, "+", style);
 }
 
 void GameGUI::OnMessage(std::string_view name) {

@@ -1,8 +1,11 @@
 #include "building/InventoryGUI.h"
 
+#include <algorithm>
+
 #include "building/Builder.h"
 #include "building/GUIManager.h"
 #include "platform/Engine.h"
+#include "platform/GUI.h"
 #include "platform/GUILayout.h"
 #include "platform/Screen.h"
 #include "world/Block.h"
@@ -39,6 +42,12 @@ void InventoryGUI::DoInventoryWindow(int) {
     const BlockSet* set = blockSet.get();
     Builder* b = builder.get();
     if (!set || !b) return;
+    // Closes as the E key does, for players without one.
+    if (engine::GUILayout::Button("Close")) {
+        show = false;
+        engine().input().cursorVisible = false;
+        engine().input().cursorLock = engine::Input::CursorLock::Locked;
+    }
     b->selectedBlock = DrawInventory(*set, scrollPosition, b->selectedBlock);
 }
 
@@ -61,8 +70,28 @@ const Block* InventoryGUI::DrawInventory(const BlockSet& blockSet, glm::vec2& sc
 
 bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
     const engine::Rect cell = engine::GUILayout::GetAspectRect(1.0f);
-    if (selected) engine::GUI::Box(cell);
+    if (selected) {
+        // A bright frame and fill that cannot be missed.
+        engine::GUIStyle mark;
+        mark.background = {1.0f, 0.85f, 0.2f, 0.45f};
+        mark.border = {1.0f, 0.85f, 0.2f, 1.0f};
+        engine::GUI::Box(cell, {}, mark);
+    }
     const engine::Rect preview(cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
                                cell.width - kCellInset, cell.height - kCellInset);
-    return block != nullptr && block->DrawPreview(preview);
+    if (block == nullptr) return false;
+    const bool clicked = block->DrawPreview(preview);
+    // The name along the cell's foot, small enough to fit its width.
+    engine::GUIStyle name;
+    name.alignment = engine::TextAnchor::LowerCenter;
+    name.background = {0.0f, 0.0f, 0.0f, 0.55f};
+    name.padding = 1;
+    const std::string& text = block->GetName();
+    name.fontSize = std::clamp(
+        cell.width / (0.62f * static_cast<float>(std::max<size_t>(text.size(), 1))), 8.0f, 16.0f);
+    const glm::vec2 size = name.CalcSize(text);
+    engine::GUI::Label(
+        engine::Rect(cell.x + (cell.width - size.x) * 0.5f, cell.yMax() - size.y, size.x, size.y),
+        text, name);
+    return clicked;
 }

@@ -44,7 +44,8 @@ void MenuGL::OnGUI() {
     GUI::Box(Rect(0, 0, w, h), {}, sky);
 
     engine::GUIStyle title = GUI::currentSkin().label;
-    title.fontSize = std::max(32.0f, h * 0.11f);
+    // Follows the height, but fits the width of a screen held upright.
+    title.fontSize = std::max(24.0f, std::min(h * 0.11f, w * 0.16f));
     title.alignment = engine::TextAnchor::MiddleCenter;
     const glm::vec2 size = title.CalcSize("Blockisle");
     GUI::Label(Rect((w - size.x) * 0.5f, h * 0.25f - size.y * 0.5f, size.x, size.y), "Blockisle",

@@ -13,7 +13,9 @@ class Scene;
 // views is a matter of enabling and disabling cameras.
 class Camera : public Component {
   public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    // Degrees: the vertical field on a landscape screen; on a portrait screen the horizontal one,
+    // so a phone held upright does not look through a slit.
+    float fieldOfView = 60.0f;
     float nearClipPlane = 0.1f;
     float farClipPlane = 300.0f;
     float depth = 0.0f;
@@ -29,6 +31,8 @@ class Camera : public Component {
     // glFrontFace(GL_CW)).
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
+    // The vertical field of view, degrees, at a width / height ratio.
+    float VerticalFieldOfView(float aspect) const;
     // Screen pixel (origin top left) to a world-space ray direction.
     glm::vec3 ScreenPointToDirection(const glm::vec2& pixel, const glm::vec2& screenSize) const;
 };

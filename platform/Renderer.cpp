@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/FarSea.h"
 #include "platform/Frustum.h"
 #include "platform/Light.h"
 #include "platform/Material.h"
@@ -15,6 +18,7 @@
 #include "platform/ParticlePass.h"
 #include "platform/RenderSettings.h"
 #include "platform/ShaderSources.h"
+#include "platform/Twilight.h"
 
 namespace engine {
 namespace {
@@ -59,11 +63,18 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     surface_.Set("uProj", proj);
     surface_.Set("uTexture", 0);
     surface_.Set("uSkyLight", skyLight);
+    surface_.Set("uTwilight", Twilight::Light(scene));
     surface_.Set("uAmbient", glm::vec3(RenderSettings::ambientLight));
     // Fog takes on the light of the day, so a night fog does not glow.
     const float fogLight = 0.08f + 0.92f * SkyPass::Brightness(skyLight);
     surface_.Set("uFogColor", glm::vec3(RenderSettings::fogColor) * fogLight);
     surface_.Set("uFogDensity", RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+    surface_.Set("uEye", cameraPos);
+    surface_.Set("uWater", 0);
+    surface_.Set("uSeaOn", FarSea::enabled ? 1 : 0);
+    surface_.Set("uSeaLevel", FarSea::level);
+    surface_.Set("uDeepColor", FarSea::deepColor);
+    surface_.Set("uClarity", FarSea::clarity);
 
     int dirs = 0, points = 0;
     struct Point {
@@ -174,6 +185,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    DrawFarSea(*camera, float(width) / float(std::max(height, 1)), eye);
     DrawItems(opaque_, Queue::Opaque);
     DrawItems(cutout_, Queue::Cutout);
     glEnable(GL_BLEND);
@@ -182,7 +194,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
     DrawItems(transparent_, Queue::Transparent);
-    particles_->Draw(scene, view, proj, height, camera->fieldOfView);
+    particles_->Draw(scene, view, proj, height,
+                     camera->VerticalFieldOfView(float(width) / float(std::max(height, 1))));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -196,6 +209,36 @@ void Renderer::Render(Scene& scene, int width, int height) {
     stats_.colorUploads = meshes_.stats().colorUploads;
     stats_.submitMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye) {
+    if (!FarSea::enabled || eye.y <= FarSea::level) return;
+    // Behind everything drawn later, and with a far plane of its own so it reaches the horizon.
+    const GpuMeshCache::Entry& gpu = meshes_.Get(FarSea::PlaneMesh(), frame_);
+    surface_.Use();
+    surface_.Set("uProj", glm::perspective(glm::radians(camera.VerticalFieldOfView(aspect)), aspect,
+                                           0.5f, 4.0f * FarSea::kExtent));
+    surface_.Set("uModel",
+                 glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(eye.x, FarSea::level, eye.z)),
+                            glm::vec3(FarSea::kExtent, 1.0f, FarSea::kExtent)));
+    surface_.Set("uMode", 1);
+    surface_.Set("uWater", 2);
+    surface_.Set("uAlphaCutoff", -1.0f);
+    surface_.Set("uColor", glm::vec4(FarSea::surfaceColor));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.White());
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.subMeshes[0].indexCount, gpu.indexType,
+                   reinterpret_cast<void*>(gpu.subMeshes[0].byteOffset));
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    surface_.Set("uProj", camera.ProjectionMatrix(aspect));
+    surface_.Set("uWater", 0);
 }
 
 void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {
@@ -216,6 +259,8 @@ void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {
             glBindTexture(GL_TEXTURE_2D, textures_.Get(current->mainTexture));
             surface_.Set("uColor", current->color);
             surface_.Set("uMode", ModeOf(*current));
+            // Blended block-world surfaces are the world's water.
+            surface_.Set("uWater", queue == Queue::Transparent && ModeOf(*current) == 1 ? 1 : 0);
             // Plants and water are seen from both sides.
             if (queue == Queue::Opaque)
                 glEnable(GL_CULL_FACE);

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class Material;
 class Scene;
 class ParticlePass;
@@ -72,6 +73,7 @@ class Renderer {
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
+    void DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye);
 
     Shader surface_;
     SkyPass sky_;

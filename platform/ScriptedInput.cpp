@@ -65,8 +65,14 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
         };
         // One event drives one thing: a second name would be dropped without a word.
         int named = 0;
-        for (const char* k : {"axis", "button", "pointer", "key"}) named += j.contains(k) ? 1 : 0;
-        if (named > 1) return fail("names more than one of axis, button, pointer and key");
+        for (const char* k : {"axis", "button", "pointer", "key", "touch"}) named += j.contains(k) ? 1 : 0;
+        if (named > 1) return fail("names more than one of axis, button, pointer, key and touch");
+        if (j.contains("touch")) {
+            std::string why;
+            if (!ParseTouch(j, e, why)) return fail(why);
+            out.events_.push_back(std::move(e));
+            continue;
+        }
         if (j.contains("axis")) {
             if (!j["axis"].is_string()) return fail("\"axis\" must be a name");
             e.kind = Event::Kind::Axis;
@@ -120,7 +126,7 @@ void ScriptedInput::Poll(long frame, InputFrame& into) {
     std::vector<Key> keys;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const Event& e = events_[next_++];
-        if (e.x) {
+        if (e.x && e.kind != Event::Kind::Touch) {
             px_ = e.x;
             py_ = e.y;
         }
@@ -138,6 +144,9 @@ void ScriptedInput::Poll(long frame, InputFrame& into) {
                 if (e.frame == frame) keys.push_back(e.key);
                 break;
             case Event::Kind::Move:
+                break;
+            case Event::Kind::Touch:
+                if (onTouch) onTouch(e);
                 break;
         }
     }

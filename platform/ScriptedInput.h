@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/InputSource.h"
 
@@ -11,19 +14,27 @@ namespace engine {
 
 // Plays a timeline of inputs: {"events": [{"frame": 3, "axis": "Vertical", "value": 1}, ...]}.
 // Axis values, buttons and pointers hold until a later event changes them; keys are pressed in
-// their frame only. Pointer events may carry "x" and "y" (pixels) for the GUI.
+// their frame only. Pointer events may carry "x" and "y" (pixels) for the GUI. Touch events
+// ({"touch": true, "id": 1, "x": 60, "y": 700, "down": true}) are fingers on the screen, handed
+// to `onTouch`.
 class ScriptedInput : public InputSource {
   public:
     struct Event {
         long frame = 0;
-        enum class Kind { Axis, Button, Pointer, Key, Move } kind = Kind::Axis;
+        enum class Kind { Axis, Button, Pointer, Key, Move, Touch } kind = Kind::Axis;
         std::string name;
         float value = 0;
         bool down = false;
         int pointer = 0;
         Key key = Key::None;
         std::optional<float> x, y;
+        // A touch: the finger's id; `down` set says it lands (true) or lifts (false), unset that
+        // it moves to x, y.
+        long finger = 0;
+        std::optional<bool> touchDown;
     };
+    // Where touch events go, in their frame, before the sources after this one are polled.
+    std::function<void(const Event&)> onTouch;
 
     // Parses the JSON text; on error returns nothing and sets `error` to one line naming the
     // problem.
@@ -36,6 +47,8 @@ class ScriptedInput : public InputSource {
     long lastFrame() const { return events_.empty() ? -1 : events_.back().frame; }
 
   private:
+    static bool ParseTouch(const nlohmann::json& j, Event& e, std::string& error);
+
     std::vector<Event> events_;
     size_t next_ = 0;
     std::map<std::string, float, std::less<>> axes_;

@@ -14,16 +14,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
-out float vDistance;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(uModel) * aNormal.xyz;
     vUV = aUV;
     vColor = aColor;
-    vec4 view = uView * world;
-    vDistance = length(view.xyz);
-    gl_Position = uProj * view;
+    gl_Position = uProj * uView * world;
 }
 )";
 
@@ -33,12 +30,12 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
-in float vDistance;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uMode;
 uniform float uAlphaCutoff;
 uniform vec3 uSkyLight;
+uniform vec3 uTwilight;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
@@ -49,6 +46,13 @@ uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform float uFogDensity;
 uniform vec3 uFogColor;
+uniform vec3 uEye;
+// 1 the world's water surfaces, 2 the far sea plane, 0 anything else.
+uniform int uWater;
+uniform int uSeaOn;
+uniform float uSeaLevel;
+uniform vec3 uDeepColor;
+uniform float uClarity;
 out vec4 fragColor;
 
 // Light levels 1..15 arrive as 1/15..1. Each level down keeps 80 % of the light above it, so
@@ -56,6 +60,13 @@ out vec4 fragColor;
 float levelCurve(float c) {
     float level = clamp(c * 15.0, 1.0, 15.0);
     return pow(0.8, 15.0 - level);
+}
+
+// What the light of the sun and moon makes of an open surface: their own light plus the glow of
+// the sky while the sun is near the horizon, so dusk and dawn stay readable; and the night sky
+// never leaves an open surface quite black, but dark blue.
+vec3 skyShade(vec3 sky) {
+    return sky + uTwilight + vec3(0.02, 0.03, 0.07);
 }
 
 vec3 pointLights(vec3 n, bool facing) {
@@ -71,6 +82,27 @@ vec3 pointLights(vec3 n, bool facing) {
     return sum;
 }
 
+// Water seen from above the sea: the deeper a floor lies below the surface the more it takes on
+// the colour of deep water; the surface itself is clear looking down and turns opaque, mirroring
+// the sky, towards the horizon. The far plane is that surface over water too deep to see through.
+// Deep water is lit as the surface it colours, so a dark cave below the sea stays dark.
+vec4 seaLook(vec4 color, vec3 n, vec3 light) {
+    float depth = uSeaLevel - vWorld.y;
+    if (uWater == 2) color.rgb = mix(uDeepColor * light, color.rgb, color.a);
+    if (uWater != 2 && depth > 0.01) {
+        float murk = 1.0 - pow(uClarity, depth);
+        color.rgb = mix(color.rgb, uDeepColor * light, murk);
+        if (uWater == 1) color.a = mix(color.a, 1.0, murk);
+    }
+    if (uWater > 0) {
+        float facing = abs(dot(n, normalize(uEye - vWorld)));
+        float mirror = pow(1.0 - facing, 3.0);
+        color.rgb = mix(color.rgb, uFogColor, mirror * 0.35);
+        color.a = uWater == 2 ? 1.0 : mix(color.a, 1.0, mirror);
+    }
+    return color;
+}
+
 void main() {
     vec4 texel = texture(uTexture, vUV);
     if (texel.a < uAlphaCutoff) discard;
@@ -81,9 +113,10 @@ void main() {
         float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
         vec3 block = vec3(levelCurve(vColor.r), levelCurve(vColor.g), levelCurve(vColor.b)) *
                      vec3(1.0, 0.93, 0.82);
-        vec3 sun = levelCurve(vColor.a) * uSkyLight;
+        vec3 sun = levelCurve(vColor.a) * skyShade(uSkyLight);
         vec3 light = max(block, sun) + uAmbient + pointLights(n, false);
         color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
+        if (uSeaOn == 1 && uEye.y > uSeaLevel) color = seaLook(color, n, light);
     } else if (uMode == 0) {
         vec3 light = uAmbient + uSkyLight * 0.35 + pointLights(n, true);
         for (int i = 0; i < 4; ++i) {
@@ -94,7 +127,10 @@ void main() {
     } else {
         color = texel * uColor * vColor;
     }
-    float keep = exp(-uFogDensity * vDistance);
+    // Per fragment, so that a large triangle (the far sea) is fogged as evenly as a small one.
+    // Haze over open water is thinner than over land, so the sea still reads far out.
+    bool sea = uSeaOn == 1 && uEye.y > uSeaLevel && vWorld.y < uSeaLevel + 0.01;
+    float keep = exp(-uFogDensity * (sea ? 0.45 : 1.0) * length(vWorld - uEye));
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
 }
 )";

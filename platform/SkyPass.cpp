@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FarSea.h"
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/RenderSettings.h"
@@ -78,6 +79,13 @@ void SkyPass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& p
         colors.horizon = glm::mix(colors.horizon, glm::vec3(1.0f, 0.55f, 0.3f),
                                   std::clamp(warm, 0.0f, 1.0f) * 0.6f);
     }
+
+    // Over an endless sea the sky below the horizon is the colour the sea fades into.
+    if (FarSea::enabled)
+        colors.ground =
+            RenderSettings::fog
+                ? glm::vec3(RenderSettings::fogColor) * (0.08f + 0.92f * Brightness(skyLight))
+                : FarSea::TopColor() * (skyLight + glm::vec3(RenderSettings::ambientLight));
 
     glm::mat4 rotationOnly = view;
     rotationOnly[3] = glm::vec4(0, 0, 0, 1);

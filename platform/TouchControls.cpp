@@ -6,6 +6,7 @@
 #include "platform/GUI.h"
 #include "platform/Screen.h"
 #include "platform/Texture.h"
+#include "platform/UiScale.h"
 
 namespace engine {
 namespace {
@@ -53,12 +54,27 @@ void TouchControls::SetVisible(bool on) {
 glm::vec2 TouchControls::Centre(Control c) const {
     const Place& p = kPlaces[static_cast<int>(c)];
     const float u = std::min(width_, height_);
-    return {p.right ? width_ - p.fromSide * u : p.fromSide * u,
-            p.bottom ? height_ - p.fromTopOrBottom * u : p.fromTopOrBottom * u};
+    // A control grown to its least size keeps clear of the screen's edges.
+    const float least = Radius(c) + 2.0f;
+    const float side = std::max(p.fromSide * u, least);
+    const float end = std::max(p.fromTopOrBottom * u, least);
+    return {p.right ? width_ - side : side, p.bottom ? height_ - end : end};
 }
 
 float TouchControls::Radius(Control c) const {
-    return kPlaces[static_cast<int>(c)].radius * std::min(width_, height_);
+    const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
+    return std::max(kPlaces[static_cast<int>(c)].radius * std::min(width_, height_) * sizeScale,
+                    kMinTargetPoints * 0.5f * points);
+}
+
+void TouchControls::Touch(int64_t id, std::optional<bool> down, glm::vec2 pixel) {
+    SyncScreen();
+    if (!down)
+        FingerMove(static_cast<SDL_FingerID>(id), pixel);
+    else if (*down)
+        FingerDown(static_cast<SDL_FingerID>(id), pixel, 0);
+    else
+        FingerUp(static_cast<SDL_FingerID>(id));
 }
 
 bool TouchControls::Held(Control c) const {
@@ -263,8 +279,8 @@ std::shared_ptr<const Texture> Disc() {
     return disc;
 }
 
-void DrawDisc(glm::vec2 centre, float radius, float alpha) {
-    GUI::color = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+void DrawDisc(glm::vec2 centre, float radius, const glm::vec4& color) {
+    GUI::color = color;
     GUI::DrawTexture(Rect(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius), Disc());
 }
 }  // namespace
@@ -272,19 +288,26 @@ void DrawDisc(glm::vec2 centre, float radius, float alpha) {
 void TouchControls::DrawGUI() const {
     if (!visible_) return;
     const glm::vec4 saved = GUI::color;
+    // Dark discs in a light rim with white labels read against a bright sky as on dark ground.
+    const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
     for (const Widget& w : Widgets()) {
-        DrawDisc(w.centre, w.radius, w.pressed ? kPressedAlpha : kAlpha);
+        const float a = w.pressed ? pressedOpacity : opacity;
+        DrawDisc(w.centre, w.radius, glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, a * 1.4f)));
+        DrawDisc(w.centre, w.radius * 0.9f,
+                 w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, std::min(1.0f, a + 0.25f))
+                           : glm::vec4(0.06f, 0.06f, 0.08f, std::min(1.0f, a + 0.25f)));
+        GUI::color = saved;  // the label in its own colour, not the disc's tint
         if (*w.label == '\0') continue;
         GUIStyle style;
         style.alignment = TextAnchor::MiddleCenter;
-        style.fontSize = std::max(w.radius * 0.45f, 8.0f);
-        style.textColor = glm::vec4(0.1f, 0.1f, 0.1f, 1.0f);
+        style.fontSize = std::max(w.radius * 0.5f, 13.0f * points);
+        style.textColor = glm::vec4(1.0f);
         GUI::Label(
             engine::Rect(w.centre.x - w.radius, w.centre.y - w.radius, 2 * w.radius, 2 * w.radius),
             w.label, style);
     }
     const Widget knob = stickKnob();
-    DrawDisc(knob.centre, knob.radius, kPressedAlpha);
+    DrawDisc(knob.centre, knob.radius, glm::vec4(1.0f, 1.0f, 1.0f, pressedOpacity));
     GUI::color = saved;
 }
 

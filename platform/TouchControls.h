@@ -60,7 +60,7 @@ class TouchControls : public InputSource {
 
     bool visible() const { return visible_; }
     void SetVisible(bool on);
-    float alpha() const { return visible_ ? kAlpha : 0.0f; }
+    float alpha() const { return visible_ ? opacity : 0.0f; }
 
     // The move stick's base first, then the buttons; the stick's knob is stickKnob().
     std::vector<Widget> Widgets() const;
@@ -83,6 +83,16 @@ class TouchControls : public InputSource {
     // fingers press the GUI (see GuiPointer).
     const Input* facade = nullptr;
     float lookSpeed = kDefaultLookSpeed;
+    // Size of every control relative to its normal size, and the opacity of the discs at rest
+    // and while pressed. No control is ever smaller than kMinTargetPoints across.
+    float sizeScale = 1.0f;
+    float opacity = kAlpha;
+    float pressedOpacity = kPressedAlpha;
+    static constexpr float kMinTargetPoints = 44.0f;
+
+    // A finger given by id and position in pixels: `down` true lands it, false lifts it, none
+    // moves it (scripted touches come this way).
+    void Touch(int64_t id, std::optional<bool> down, glm::vec2 pixel);
 
   private:
     struct Finger {

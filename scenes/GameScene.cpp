@@ -13,13 +13,16 @@
 #include "platform/Engine.h"
 #include "platform/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
+#include "scenes/ClockAfterLoading.h"
+#include "scenes/CreaturesSetup.h"
 #include "scenes/DataFolder.h"
 #include "scenes/FallRescue.h"
-#include "scenes/CreaturesSetup.h"
 #include "scenes/PlayerStart.h"
-#include "scenes/WeatherSetup.h"
+#include "scenes/SeaLook.h"
 #include "scenes/SurvivalSetup.h"
+#include "scenes/WeatherSetup.h"
 #include "timeofday/DayNightRig.h"
+#include "timeofday/ToD_Base.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
@@ -90,13 +93,17 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     inv->SetActive(false);
     touch->SetActive(false);
 
-    WeatherSetup::Create(scene, *DayNightRig::Create(scene));
+    ToD_Base* clock = DayNightRig::Create(scene);
+    WeatherSetup::Create(scene, *clock);
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();
     generator->loading = loading->handle();
     generator->inv = inv->handle();
     generator->touchControls = touch->handle();
+    auto* clockStart = scene.Create("Clock Start")->AddComponent<ClockAfterLoading>();
+    clockStart->loading = loading->handle();
+    clockStart->clock = clock->gameObject().handle();
 
     // The card shows the generator's count of finished columns; the generator hides it.
     auto* card = loading->AddComponent<engine::LoadingScreen>();
@@ -116,6 +123,7 @@ engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetF
     engine::GameObject* world = scene.Create("Map");
     BlockSet* set = world->AddComponent<BlockSet>();
     blocks.Fill(*set);
+    SeaLook::Apply(*set);
     world->AddComponent<Map>();
     return world;
 }

@@ -94,7 +94,10 @@ void GrassTop(TileCanvas& c) {
 void GrassSide(TileCanvas& c) {
     Dirt(c);
     for (int x = 0; x < N; ++x) {
-        const int depth = 3 + (Hash(x, 0, 31) > 0.5f ? 1 : 0) + (Hash(x, 1, 31) > 0.8f ? 1 : 0);
+        // A deep, ragged fringe: the side of a one-block step on a slope shows only its upper
+        // part behind the next step, and that part should read as grass, not bare soil.
+        const int depth =
+            5 + static_cast<int>(Hash(x, 0, 31) * 3.0f) + (Hash(x, 1, 31) > 0.8f ? 2 : 0);
         for (int y = N - depth; y < N; ++y) {
             const float v = 0.86f + 0.22f * (Hash(x, y, 32) - 0.5f);
             c.Set(x, y, Shade(vec3(0.36f, 0.62f, 0.24f), v));
@@ -330,7 +333,8 @@ void BlueWool(TileCanvas& c) {
 void Water(TileCanvas& c) {
     Each([&](int x, int y) {
         const float v = 0.9f + 0.1f * Smooth(x, y, 4, 1.9f) + 0.05f * (Hash(x, y, 221) - 0.5f);
-        c.Set(x, y, vec4(vec3(0.17f, 0.36f, 0.74f) * v, 0.72f));
+        // Blue-green and clear enough for a shallow floor to show through.
+        c.Set(x, y, vec4(vec3(0.13f, 0.42f, 0.60f) * v, 0.6f));
     });
 }
 

@@ -1,11 +1,21 @@
 #include "survival/TEstAttackZone.h"
 
+#include "creatures/ZombieAI.h"
 #include "platform/GameObject.h"
 
+namespace {
+
+void SetInRange(engine::GameObject& other, bool in) {
+    if (other.tag != "Enemy") return;
+    if (auto* zombie = other.GetComponent<ZombieAI>()) zombie->player_dist = in;
+}
+
+}  // namespace
+
 void TEstAttackZone::OnTriggerEnter(engine::GameObject& other) {
-    if (other.tag == "Enemy") other.SendMessage(kEnter);
+    SetInRange(other, true);
 }
 
 void TEstAttackZone::OnTriggerExit(engine::GameObject& other) {
-    if (other.tag == "Enemy") other.SendMessage(kExit);
+    SetInRange(other, false);
 }

@@ -178,3 +178,27 @@ TEST_F(Run, ScriptedInputIsAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Run, AScriptedFingerOnTheStickWalksThePlayerHeadless) {
+    // The stick of the default 1280 x 720 screen, pushed ahead once the world has loaded.
+    std::ofstream(dir / "in.json") << R"({"events": [
+        {"frame": 700, "touch": true, "id": 3, "x": 158, "y": 562, "down": true},
+        {"frame": 701, "touch": true, "id": 3, "x": 158, "y": 440}]})";
+    auto where = [&](const std::string& input) {
+        const std::string report = (dir / "report.json").string();
+        EXPECT_EQ(
+            Exec("--headless --scene Game --seed 1 --frames 760 --report '" + report + "'" + input),
+            0)
+            << Output();
+        std::ifstream in(report);
+        const auto p = nlohmann::json::parse(in)["player"]["position"];
+        return std::pair<double, double>(p[0].get<double>(), p[2].get<double>());
+    };
+    const auto still = where("");
+    const auto walked = where(" --input '" + (dir / "in.json").string() + "'");
+    EXPECT_GT(std::hypot(walked.first - still.first, walked.second - still.second), 0.5);
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "BuildingWorld.h"
+#include "building/BlockSlotGUI.h"
 #include "building/GUIManager.h"
 #include "building/GameGUI.h"
 #include "building/InventoryGUI.h"
@@ -149,13 +151,15 @@ TEST(BlockGUI, ClickingAPreviewSelectsItsBlock) {
     const auto images = w.Images();
     ASSERT_EQ(images.size(), 6u);
     EXPECT_EQ(framesAround(images[3].rect), 0);
-    // Nothing chosen yet: no cell of the picker is framed, not even the two empty ones.
+    // Nothing chosen yet: no cell of the picker is framed, not even the two empty ones (the HUD's
+    // chosen-block slot above the picker has a frame of its own).
     ASSERT_EQ(w.builder->GetSelectedBlock(), nullptr);
     int cellFrames = 0;
     for (const auto& c : engine::GUI::drawList().commands())
         cellFrames += c.kind == engine::GUIDrawCommand::Kind::Frame &&
                       c.rect.width >= images[0].rect.width &&
-                      c.rect.width < images[0].rect.width + 20;
+                      c.rect.width < images[0].rect.width + 20 &&
+                      c.rect.yMax() > images[0].rect.y;
     EXPECT_EQ(cellFrames, 0);
 
     for (int again = 0; again < 2; ++again) {  // a second click keeps the selection
@@ -204,6 +208,43 @@ TEST(BlockGUI, PauseScreenButtonsResumeOrLeaveForTheMenu) {
             EXPECT_EQ(ReadPointer(w).lock, Input::CursorLock::Locked);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The centre of the first drawn text `text`, or none.
+std::optional<glm::vec2> TextAt(const std::string& text) {
+    for (const auto& c : engine::GUI::drawList().commands())
+        if (c.kind == engine::GUIDrawCommand::Kind::Text && c.text == text)
+            return glm::vec2(c.rect.x + c.rect.width * 0.5f, c.rect.y + c.rect.height * 0.5f);
+    return std::nullopt;
+}
+
+TEST(BlockGUI, TheSlotShowsTheChosenBlockAndThePickerNamesBlocksAndClosesWithItsButton) {
+    BuildingWorld w;
+    Builder* builder = w.AddGame({0, 0.5f, 0});
+    w.Step(2);
+    EXPECT_TRUE(Shows(BlockSlotGUI::kHint));  // nothing chosen yet: placing would do nothing
+
+    w.Key(Key::E);
+    w.Step(2);
+    EXPECT_TRUE(Shows("Stone"));
+    EXPECT_TRUE(Shows("Glass"));
+    const auto glass = TextAt("Glass");
+    ASSERT_TRUE(glass);
+    w.Click(0, *glass);  // the name sits on its block's cell
+    w.Step(3);
+    EXPECT_EQ(builder->GetSelectedBlock(), w.glass);
+    const auto close = TextAt("Close");
+    ASSERT_TRUE(close);
+    w.Click(0, *close);
+    w.Step(3);
+    EXPECT_FALSE(w.gui->GetComponent<InventoryGUI>()->show);
+    EXPECT_EQ(ReadPointer(w).lock, Input::CursorLock::Locked);
+    EXPECT_FALSE(Shows(BlockSlotGUI::kHint));
+    EXPECT_TRUE(Shows("Glass"));  // under the slot now
 }
 
 }  // namespace

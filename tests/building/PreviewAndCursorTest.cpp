@@ -72,7 +72,7 @@ TEST(BlockPreview, DrawsThePreviewTileAndReportsPressesInside) {
     }
 }
 
-TEST(BlockCursor, IsADarkWireCubeJustLargerThanACell) {
+TEST(BlockCursor, IsADarkWireCubeOnTheCellsEdges) {
     const auto mesh = BlockCursor::BuildMesh();
     ASSERT_GT(mesh->vertexCount(), 0);
     glm::vec3 lo(1e9f), hi(-1e9f);
@@ -80,7 +80,9 @@ TEST(BlockCursor, IsADarkWireCubeJustLargerThanACell) {
     const float outer = BlockCursor::kHalfSize + BlockCursor::kThickness * 0.5f;
     EXPECT_EQ(lo, glm::vec3(-outer));
     EXPECT_EQ(hi, glm::vec3(outer));
-    EXPECT_GT(BlockCursor::kHalfSize - BlockCursor::kThickness * 0.5f, 0.5f);  // clear of the faces
+    // Each bar straddles its edge: it stands out of both faces that meet there.
+    EXPECT_LT(BlockCursor::kHalfSize - BlockCursor::kThickness * 0.5f, 0.5f);
+    EXPECT_GT(outer, 0.51f);
     // No vertex inside the cell's faces: the middle of each face stays open.
     for (const glm::vec3& v : mesh->vertices()) {
         int nearEdge = 0;

@@ -25,7 +25,7 @@ TEST(TouchControlsOverlay, DrawsTheEnginesTouchControlsWhileItsObjectIsActive) {
     controls->SetVisible(true);
     world.engine.input().AddSource(controls);
     world.Step();
-    EXPECT_EQ(Images(), 7);
+    EXPECT_EQ(Images(), 13);  // six controls in their rims, the stick's knob
     overlay->SetActive(false);
     world.Step();
     EXPECT_EQ(Images(), 0);

@@ -30,9 +30,9 @@ TEST(ScriptedInputFaults, AmbiguousEventsAreRefusedNamingTheEvent) {
         {R"({"frame": 0, "pointer": -1, "down": true})", "unknown pointer -1"},
         {R"({"frame": 0, "key": "E\nF"})", R"(unknown key "E\nF")"},
         {R"({"frame": 0, "axis": "Vertical", "value": 1, "key": "E"})",
-         "names more than one of axis, button, pointer and key"},
+         "names more than one of axis, button, pointer, key and touch"},
         {R"({"frame": 0, "button": "Jump", "down": true, "pointer": 0})",
-         "names more than one of axis, button, pointer and key"},
+         "names more than one of axis, button, pointer, key and touch"},
     };
     for (const auto& c : cases) {
         std::string err;

@@ -1,3 +1,4 @@
+#include "platform/ScriptedInput.h"
 #include "platform/TouchControls.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST_F(TouchFixture, DrawsItsButtonsOnlyWhileShown) {
     int images = 0;
     for (const auto& c : GUI::drawList().commands())
         if (c.kind == GUIDrawCommand::Kind::Image) ++images;
-    EXPECT_EQ(images, 7);  // stick base, five buttons, the stick's knob
+    EXPECT_EQ(images, 13);  // stick base and five buttons (rim and disc each), the stick's knob
     EXPECT_TRUE(GUI::drawList().HasText("Jump"));
     EXPECT_EQ(GUI::color, glm::vec4(1.0f));  // the tint is put back
 }
@@ -241,3 +242,58 @@ TEST_F(TouchFixture, FingersPressTheGuiWhileAMenuFreesTheCursor) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+using engine::TouchControls;
+
+TEST(TouchControlsLayout, EveryTargetIsAtLeast44PointsOnAPhone) {
+    for (glm::vec2 s : {glm::vec2(390, 844), glm::vec2(844, 390)}) {
+        TouchControls tc(s.x, s.y);
+        for (const auto& w : tc.Widgets()) {
+            EXPECT_GE(2 * w.radius, TouchControls::kMinTargetPoints) << s.x << "x" << s.y;
+            // The hit area is the whole disc.
+            EXPECT_EQ(tc.ControlAt(w.centre + glm::vec2(w.radius * 0.95f, 0)), w.control);
+        }
+    }
+    // Smaller by choice, still never below the least size.
+    TouchControls small(390, 844);
+    small.sizeScale = 0.3f;
+    for (const auto& w : small.Widgets()) EXPECT_GE(2 * w.radius, TouchControls::kMinTargetPoints);
+}
+
+TEST(TouchControlsScript, ScriptedFingersDriveTheStickAndButtons) {
+    auto tc = std::make_shared<TouchControls>(390, 844);
+    std::string error;
+    auto script = engine::ScriptedInput::Parse(
+        R"({"events": [{"frame": 1, "touch": true, "id": 7, "x": 86, "y": 758, "down": true},
+                       {"frame": 2, "touch": true, "id": 7, "x": 86, "y": 600},
+                       {"frame": 3, "touch": true, "id": 7, "down": false},
+                       {"frame": 3, "touch": true, "id": 8, "x": 31, "y": 31, "down": true}]})",
+        error);
+    ASSERT_TRUE(script) << error;
+    script->onTouch = [tc](const engine::ScriptedInput::Event& e) {
+        tc->Touch(e.finger, e.touchDown, glm::vec2(e.x.value_or(0), e.y.value_or(0)));
+    };
+    auto poll = [&](long frame) {
+        engine::InputFrame f;
+        script->Poll(frame, f);
+        tc->Poll(frame, f);
+        return f;
+    };
+    EXPECT_FALSE(tc->visible());
+    poll(0);
+    EXPECT_NEAR(poll(1).axes["Vertical"], 0.0f, 0.01f);
+    EXPECT_TRUE(tc->visible());
+    EXPECT_NEAR(poll(2).axes["Vertical"], 1.0f, 1e-4f);  // dragged up past the rim: full ahead
+    const engine::InputFrame last = poll(3);
+    EXPECT_EQ(last.axes.at("Vertical"), 0.0f);
+    EXPECT_TRUE(last.keysPressed.count(engine::Key::Escape));  // the pause button
+
+    for (const char* bad : {R"({"events": [{"frame": 0, "touch": true, "x": 1, "y": 2}]})",
+                            R"({"events": [{"frame": 0, "touch": true, "id": 1, "down": true}]})",
+                            R"({"events": [{"frame": 0, "touch": true, "id": 1, "key": "E"}]})"})
+        EXPECT_FALSE(engine::ScriptedInput::Parse(bad, error)) << bad;
+}
+
+}  // namespace
