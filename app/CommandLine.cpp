@@ -2,6 +2,8 @@
 
 #include <cxxopts.hpp>
 
+#include "options/Options.h"
+
 namespace {
 
 cxxopts::Options MakeOptions() {
@@ -16,6 +18,8 @@ cxxopts::Options MakeOptions() {
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
+    o.add_options()("set", "set a player option for this run (repeatable; keys below)",
+                    cxxopts::value<std::vector<std::string>>(), "KEY=VALUE");
     return o;
 }
 
@@ -40,7 +44,9 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 }  // namespace
 
-std::string CommandLine::Usage() { return MakeOptions().help(); }
+std::string CommandLine::Usage() {
+    return MakeOptions().help() + "\n" + Options::HelpText();
+}
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
     auto options = MakeOptions();
@@ -69,6 +75,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
             error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
             return std::nullopt;
+        }
+        if (r.count("set")) {
+            // Checked here so a typo stops the run before anything starts.
+            Options check;
+            for (const std::string& s : r["set"].as<std::vector<std::string>>()) {
+                if (!check.ApplyOverride(s, error)) return std::nullopt;
+                c.sets.push_back(s);
+            }
         }
     } catch (const cxxopts::exceptions::incorrect_argument_type& e) {
         // Name the option whose value did not parse, not just the value.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The options of the blockisle program.
 struct CommandLine {
@@ -16,6 +17,8 @@ struct CommandLine {
     std::string reportFile;
     std::string screenshotFile;
     int width = 1280, height = 720;
+    // Player options for this run, "key=value" each, checked against the options' ranges.
+    std::vector<std::string> sets;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);

@@ -10,6 +10,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
+#include "options/Options.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
@@ -64,6 +65,12 @@ int main(int argc, char** argv) {
 
     engine::Engine::Options options;
     options.seed = cl->seed;
+    // The player's options live beside the stored settings; --set overrides them for this run.
+    Options& playerOptions = Options::Current();
+    playerOptions.Load(Options::PathBeside(options.settingsPath));
+    for (const std::string& s : cl->sets)
+        if (!playerOptions.ApplyOverride(s, error)) return Fail(error);
+
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
     if (!RegisterAppScenes(engine, error)) {
