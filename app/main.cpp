@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "options/Options.h"
+#include "options/OptionsEffects.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
 
     engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
     engine.LoadScene(first);
+    OptionsEffects::Install(engine);
 
     engine::FrameStats windowStats;
     const engine::FrameStats* stats = &windowStats;

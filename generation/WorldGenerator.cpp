@@ -1,5 +1,9 @@
 #include "generation/WorldGenerator.h"
 
+#include "generation/ViewDistance.h"
+#include "options/Options.h"
+#include "platform/RenderSettings.h"
+
 #include "lighting/ChunkSunLightComputer.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -33,6 +37,7 @@ void WorldGenerator::Awake() {
 }
 
 void WorldGenerator::Update() {
+    engine::RenderSettings::fogEnd = ViewDistance::FogEnd(Options::Current().viewDistance());
     if (!building) StartRoutine(Building());
     if (time_loading < LOADING_COLUMNS) {
         SetActive(loading, true);
@@ -71,7 +76,7 @@ engine::Routine WorldGenerator::Building() {
         const glm::vec3 p = follow ? follow->transform().position() : glm::vec3(0.0f);
         reference = Chunk::ToChunkPosition(static_cast<int>(p.x), static_cast<int>(p.y),
                                            static_cast<int>(p.z));
-        radius = FOLLOW_RADIUS;
+        radius = ViewDistance::FollowRadius(Options::Current().viewDistance());
     }
     const std::optional<Vector3i> column =
         columnMap.GetClosestEmptyColumn(reference.x, reference.z, radius);

@@ -23,17 +23,17 @@ using Kind = Options::Kind;
 constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"view_distance", "View distance", Kind::Int, 0, 12, 0, 1},
     {"fov", "Field of view", Kind::Float, 40, 100, 60, 5},
-    {"sensitivity_touch", "Touch look sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
-    {"sensitivity_mouse", "Mouse look sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
+    {"sensitivity_touch", "Touch sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
+    {"sensitivity_mouse", "Mouse sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"invert_look", "Invert look", Kind::Bool, 0, 1, 0, 1},
     {"volume_master", "Master volume", Kind::Float, 0, 1, 1, 0.1},
     {"volume_ambient", "Ambient volume", Kind::Float, 0, 1, 1, 0.1},
     {"volume_effects", "Effects volume", Kind::Float, 0, 1, 1, 0.1},
-    {"touch_size", "Touch control size", Kind::Float, 0.5, 2, 1, 0.1},
-    {"touch_opacity", "Touch control opacity", Kind::Float, 0.2, 2, 1, 0.1},
+    {"touch_size", "Touch size", Kind::Float, 0.5, 2, 1, 0.1},
+    {"touch_opacity", "Touch opacity", Kind::Float, 0.2, 2, 1, 0.1},
     {"ui_scale", "UI scale", Kind::Float, 0.5, 2, 1, 0.1},
     {"reduce_flashes", "Reduce flashes", Kind::Bool, 0, 1, 0, 1},
-    {"show_fps", "Show frames per second", Kind::Bool, 0, 1, 0, 1},
+    {"show_fps", "Show FPS", Kind::Bool, 0, 1, 0, 1},
 };
 
 // Beyond this a number is not a setting anyone chose but a damaged file.

@@ -82,6 +82,19 @@ bool GameControllerInput::HandleEvent(const SDL_Event& e) {
                 case SDL_CONTROLLER_BUTTON_BACK:
                     if (down) keys_.push_back(Key::Tab);
                     break;
+                // The pad steps through menus as the arrow keys do.
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    if (down) keys_.push_back(Key::UpArrow);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    if (down) keys_.push_back(Key::DownArrow);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    if (down) keys_.push_back(Key::LeftArrow);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    if (down) keys_.push_back(Key::RightArrow);
+                    break;
                 default:
                     break;
             }

@@ -17,7 +17,7 @@ namespace engine {
 // A game controller through SDL's game-controller API: the left stick moves ("Horizontal",
 // "Vertical"), the right stick looks ("Mouse X", "Mouse Y"), A jumps, the right shoulder or
 // trigger uses (pointer 0), the left ones place (pointer 1), Y opens the block picker (key E),
-// Start pauses (key Escape) and Back frees the cursor (key Tab).
+// Start pauses (key Escape), Back frees the cursor (key Tab) and the pad gives the arrow keys.
 //
 // Controllers are opened when SDL reports them added and closed when removed; SDL reports them
 // only once EnableDevices() has started its game-controller subsystem.

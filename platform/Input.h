@@ -43,6 +43,9 @@ class Input {
     float pointerX() const { return current_.pointerX; }
     float pointerY() const { return current_.pointerY; }
 
+    // Turns "Mouse Y" upside down for every source (looking up by moving down).
+    bool invertLookY = false;
+
     bool cursorVisible = true;
     CursorLock cursorLock = CursorLock::None;
 

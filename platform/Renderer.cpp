@@ -64,6 +64,7 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     const float fogLight = 0.08f + 0.92f * SkyPass::Brightness(skyLight);
     surface_.Set("uFogColor", glm::vec3(RenderSettings::fogColor) * fogLight);
     surface_.Set("uFogDensity", RenderSettings::fog ? RenderSettings::fogDensity : 0.0f);
+    surface_.Set("uFogEnd", RenderSettings::fog ? RenderSettings::fogEnd : 0.0f);
 
     int dirs = 0, points = 0;
     struct Point {

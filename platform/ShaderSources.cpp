@@ -48,6 +48,7 @@ uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform float uFogDensity;
+uniform float uFogEnd;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
@@ -95,6 +96,7 @@ void main() {
         color = texel * uColor * vColor;
     }
     float keep = exp(-uFogDensity * vDistance);
+    if (uFogEnd > 0.0) keep = min(keep, clamp(2.0 - 2.0 * vDistance / uFogEnd, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
 }
 )";

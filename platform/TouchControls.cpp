@@ -58,7 +58,7 @@ glm::vec2 TouchControls::Centre(Control c) const {
 }
 
 float TouchControls::Radius(Control c) const {
-    return kPlaces[static_cast<int>(c)].radius * std::min(width_, height_);
+    return kPlaces[static_cast<int>(c)].radius * std::min(width_, height_) * sizeScale;
 }
 
 bool TouchControls::Held(Control c) const {
@@ -267,7 +267,8 @@ void TouchControls::DrawGUI() const {
     if (!visible_) return;
     const glm::vec4 saved = GUI::color;
     for (const Widget& w : Widgets()) {
-        DrawDisc(w.centre, w.radius, w.pressed ? kPressedAlpha : kAlpha);
+        DrawDisc(w.centre, w.radius,
+                 std::min((w.pressed ? kPressedAlpha : kAlpha) * opacityScale, 1.0f));
         if (*w.label == '\0') continue;
         GUIStyle style;
         style.alignment = TextAnchor::MiddleCenter;
@@ -278,7 +279,7 @@ void TouchControls::DrawGUI() const {
             w.label, style);
     }
     const Widget knob = stickKnob();
-    DrawDisc(knob.centre, knob.radius, kPressedAlpha);
+    DrawDisc(knob.centre, knob.radius, std::min(kPressedAlpha * opacityScale, 1.0f));
     GUI::color = saved;
 }
 

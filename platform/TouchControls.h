@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,7 +61,7 @@ class TouchControls : public InputSource {
 
     bool visible() const { return visible_; }
     void SetVisible(bool on);
-    float alpha() const { return visible_ ? kAlpha : 0.0f; }
+    float alpha() const { return visible_ ? std::min(kAlpha * opacityScale, 1.0f) : 0.0f; }
 
     // The move stick's base first, then the buttons; the stick's knob is stickKnob().
     std::vector<Widget> Widgets() const;
@@ -83,6 +84,9 @@ class TouchControls : public InputSource {
     // fingers press the GUI (see GuiPointer).
     const Input* facade = nullptr;
     float lookSpeed = kDefaultLookSpeed;
+    // The player's multipliers on the controls' size (around their centres) and opacity.
+    float sizeScale = 1.0f;
+    float opacityScale = 1.0f;
 
   private:
     struct Finger {
