@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +29,21 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Frames per second of a windowed run: the median real time of its last 600 frames, so that the
+// loading screen does not count.
+std::vector<double> g_wallMs;
+double RecentFps() {
+    if (g_wallMs.empty()) return 0;
+    std::vector<double> last(g_wallMs.end() - std::min<size_t>(g_wallMs.size(), 600),
+                             g_wallMs.end());
+    std::nth_element(last.begin(), last.begin() + last.size() / 2, last.end());
+    const double ms = last[last.size() / 2];
+    return ms > 0 ? 1000.0 / ms : 0;
+}
+
 bool WriteReport(const std::string& path, engine::Engine& engine, const engine::FrameStats& stats, long frames) {
     nlohmann::json report = engine.CollectReportFields();
+    if (!g_wallMs.empty()) report["fps"] = RecentFps();
     report["frames"] = frames;
     report["seed"] = engine.random().GetSeed();
     report["scene"] = engine.scene().name();
@@ -121,6 +135,7 @@ int main(int argc, char** argv) {
             const auto now = std::chrono::steady_clock::now();
             const float dt = std::chrono::duration<float>(now - last).count();
             last = now;
+            if (frames > 0) g_wallMs.push_back(dt * 1000.0);
             const double before = engine::FrameStats::ThreadCpuMs();
             if (!app->Frame(frames == 0 ? 1.0f / 60.0f : dt)) break;
             windowStats.Add(engine::FrameStats::ThreadCpuMs() - before);

@@ -89,6 +89,8 @@ class Options {
 
     // For the flashes of blood and lightning: true when the player asked for them softened.
     static bool ReduceFlashes() { return Current().reduceFlashes(); }
+    // For HUD pieces sized in pixels: the player's multiplier on them (1 as designed).
+    static float UiScale() { return Current().uiScale(); }
 
   private:
     static double Clamp(Key key, double value);

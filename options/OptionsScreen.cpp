@@ -64,7 +64,7 @@ float OptionsScreen::Layout::buttonSize() const {
 }
 
 float OptionsScreen::Layout::valueWidth() const {
-    return std::min(list.width * 0.24f, buttonSize() * 3.6f);
+    return std::min(list.width * 0.28f, buttonSize() * 3.6f);
 }
 
 engine::Rect OptionsScreen::Layout::Row(int i) const {
