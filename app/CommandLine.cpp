@@ -3,6 +3,7 @@
 #include <cxxopts.hpp>
 
 #include "weather/WeatherType.h"
+#include "options/Options.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ cxxopts::Options MakeOptions() {
     o.add_options()("weather",
                     "start a world in this weather (sun, cloudy, rain, thunderstorm, snow)",
                     cxxopts::value<std::string>(), "KIND");
+    o.add_options()("set", "set a player option for this run (repeatable; keys below)",
+                    cxxopts::value<std::vector<std::string>>(), "KEY=VALUE");
     return o;
 }
 
@@ -62,7 +65,9 @@ std::string QuotedValue(const std::string& message) {
 
 }  // namespace
 
-std::string CommandLine::Usage() { return MakeOptions().help(); }
+std::string CommandLine::Usage() {
+    return MakeOptions().help() + "\n" + Options::HelpText();
+}
 
 std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
     auto options = MakeOptions();
@@ -105,6 +110,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
                 error = "bad value '" + c.weather +
                         "' for --weather (expected sun, cloudy, rain, thunderstorm or snow)";
                 return std::nullopt;
+            }
+        }
+        if (r.count("set")) {
+            // Checked here so a typo stops the run before anything starts.
+            Options check;
+            for (const std::string& s : r["set"].as<std::vector<std::string>>()) {
+                if (!check.ApplyOverride(s, error)) return std::nullopt;
+                c.sets.push_back(s);
             }
         }
     } catch (const cxxopts::exceptions::incorrect_argument_type& e) {

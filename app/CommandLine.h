@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The options of the blockisle program.
 struct CommandLine {
@@ -22,6 +23,8 @@ struct CommandLine {
     // The weather a world starts in ("sun", "cloudy", "rain", "thunderstorm", "snow"); empty:
     // drawn at random.
     std::string weather;
+    // Player options for this run, "key=value" each, checked against the options' ranges.
+    std::vector<std::string> sets;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(int argc, const char* const* argv, std::string& error);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,8 @@
 #include "app/RandomInput.h"
 #include "app/RunTiming.h"
 #include "app/SoakMonitor.h"
+#include "options/Options.h"
+#include "options/OptionsEffects.h"
 #include "platform/Engine.h"
 #include "platform/FileWriter.h"
 #include "platform/HeadlessRunner.h"
@@ -73,6 +76,12 @@ int main(int argc, char** argv) {
 
     engine::Engine::Options options;
     options.seed = cl->seed;
+    // The player's options live beside the stored settings; --set overrides them for this run.
+    Options& playerOptions = Options::Current();
+    playerOptions.Load(Options::PathBeside(options.settingsPath));
+    for (const std::string& s : cl->sets)
+        if (!playerOptions.ApplyOverride(s, error)) return Fail(error);
+
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
     if (cl->randomInput) engine.input().AddSource(std::make_shared<RandomInput>(*cl->randomInput));
@@ -99,6 +108,7 @@ int main(int argc, char** argv) {
 
     engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
     engine.LoadScene(first);
+    OptionsEffects::Install(engine);
 
     engine::FrameStats windowStats;
     const engine::FrameStats* stats = &windowStats;

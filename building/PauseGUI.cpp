@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "options/OptionsScreen.h"
 #include "platform/Engine.h"
 #include "platform/GUI.h"
 #include "platform/GameObject.h"
@@ -10,6 +11,7 @@
 void PauseGUI::OnGUI() {
     using engine::GUI;
     using engine::Rect;
+    if (OptionsScreen::IsOpen()) return;  // it covers the pause screen and takes the pointer
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
@@ -28,7 +30,8 @@ void PauseGUI::OnGUI() {
     const float bw = std::max(160.0f, w * 0.2f), bh = std::max(40.0f, h * 0.07f);
     const float bx = (w - bw) * 0.5f;
     if (GUI::Button(Rect(bx, h * 0.45f, bw, bh), "Resume")) Resume();
-    if (GUI::Button(Rect(bx, h * 0.45f + bh * 1.4f, bw, bh), "Quit to menu")) Quit();
+    if (GUI::Button(Rect(bx, h * 0.45f + bh * 1.4f, bw, bh), "Options")) OptionsScreen::Open();
+    if (GUI::Button(Rect(bx, h * 0.45f + bh * 2.8f, bw, bh), "Quit to menu")) Quit();
 }
 
 void PauseGUI::OnMessage(std::string_view name) {

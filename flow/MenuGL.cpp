@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "options/OptionsScreen.h"
 #include "platform/Engine.h"
 #include "platform/GUI.h"
 #include "platform/Screen.h"
@@ -36,6 +37,7 @@ void MenuGL::Quit() {
 void MenuGL::OnGUI() {
     using engine::GUI;
     using engine::Rect;
+    if (OptionsScreen::IsOpen()) return;  // it covers the menu and takes the pointer
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
@@ -54,5 +56,6 @@ void MenuGL::OnGUI() {
     const float bw = std::max(180.0f, w * 0.22f), bh = std::max(44.0f, h * 0.08f);
     const float bx = (w - bw) * 0.5f;
     if (GUI::Button(Rect(bx, h * 0.48f, bw, bh), "Play")) StartGame();
-    if (GUI::Button(Rect(bx, h * 0.48f + bh * 1.4f, bw, bh), "Quit")) Quit();
+    if (GUI::Button(Rect(bx, h * 0.48f + bh * 1.4f, bw, bh), "Options")) OptionsScreen::Open();
+    if (GUI::Button(Rect(bx, h * 0.48f + bh * 2.8f, bw, bh), "Quit")) Quit();
 }

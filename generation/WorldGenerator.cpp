@@ -1,5 +1,9 @@
 #include "generation/WorldGenerator.h"
 
+#include "generation/ViewDistance.h"
+#include "options/Options.h"
+#include "platform/RenderSettings.h"
+
 #include "lighting/ChunkSunLightComputer.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -34,6 +38,7 @@ void WorldGenerator::Awake() {
 }
 
 void WorldGenerator::Update() {
+    engine::RenderSettings::fogEnd = ViewDistance::FogEnd(Options::Current().viewDistance());
     if (!building) StartRoutine(Building());
     if (time_loading < LOADING_COLUMNS) {
         SetActive(loading, true);
@@ -77,7 +82,7 @@ engine::Routine WorldGenerator::Building() {
             co_return;
         }
         reference = Chunk::ToChunkPosition(*cell);
-        radius = FOLLOW_RADIUS;
+        radius = ViewDistance::FollowRadius(Options::Current().viewDistance());
     }
     const std::optional<Vector3i> column =
         columnMap.GetClosestEmptyColumn(reference.x, reference.z, radius);

@@ -33,7 +33,11 @@ bool MixVoice(AudioDevice::Voice& v, float* out, int frames, int deviceRate, flo
     const int n = c.frameCount();
     if (n == 0) return false;
     const double step = double(c.frequency) / double(deviceRate);
-    const float gain = v.volume.load() * master;
+    const int group = v.group.load();
+    const float groupGain = group >= 0 && group < AudioDevice::kGroupCount
+                                ? AudioDevice::groupVolume[group].load()
+                                : 1.0f;
+    const float gain = v.volume.load() * master * groupGain;
     double pos = v.position.load();
     const bool loop = v.loop.load();
     for (int i = 0; i < frames; ++i) {
@@ -65,13 +69,18 @@ void Callback(void*, Uint8* stream, int len) {
     const int frames = len / int(sizeof(float) * 2);
     std::fill(out, out + frames * 2, 0.0f);
     std::lock_guard<std::mutex> g(m.lock);
-    const float master = AudioDevice::masterVolume.load();
-    std::erase_if(m.voices,
-                  [&](const auto& v) { return !MixVoice(*v, out, frames, m.frequency, master); });
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    AudioDevice::Mix(m.voices, out, frames, m.frequency);
 }
 
 }  // namespace
+
+void AudioDevice::Mix(std::vector<std::shared_ptr<Voice>>& voices, float* out, int frames,
+                      int deviceRate) {
+    const float master = masterVolume.load();
+    std::erase_if(voices,
+                  [&](const auto& v) { return !MixVoice(*v, out, frames, deviceRate, master); });
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
 
 bool AudioDevice::Open(bool mute) {
     Mixer& m = M();

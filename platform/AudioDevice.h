@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class AudioClip;
 // still advance in time, so a sound "finishes" as it would have.
 class AudioDevice {
   public:
+    // Each sound belongs to a group whose volume the player sets apart from the others.
+    enum Group { kEffects, kAmbient, kGroupCount };
+
     // One playing sound. The main thread sets volume, loop and stop; the mixer moves the position.
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
@@ -19,6 +23,7 @@ class AudioDevice {
         std::atomic<float> volume{1.0f};
         std::atomic<bool> loop{false};
         std::atomic<bool> playing{true};
+        std::atomic<int> group{kEffects};
     };
 
     // Opens the default device unless `mute`; true when sound will be heard.
@@ -27,6 +32,12 @@ class AudioDevice {
     static bool isOpen();
     static int frequency();
     static inline std::atomic<float> masterVolume{1.0f};
+    static inline std::atomic<float> groupVolume[kGroupCount] = {1.0f, 1.0f};
+
+    // Adds the voices into a stereo float buffer of `frames` frames at `deviceRate` (the audio
+    // thread's mix) and drops those that finished.
+    static void Mix(std::vector<std::shared_ptr<Voice>>& voices, float* out, int frames,
+                    int deviceRate);
 
     static void Play(const std::shared_ptr<Voice>& voice);
     // Moves a voice on by `seconds` when no device does it (silent runs).

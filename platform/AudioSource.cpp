@@ -16,6 +16,7 @@ void AudioSource::Play() {
     voice_->clip = clip;
     voice_->volume = mute ? 0.0f : volume;
     voice_->loop = loop;
+    voice_->group = group;
     AudioDevice::Play(voice_);
 }
 
@@ -31,6 +32,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale
     auto v = std::make_shared<AudioDevice::Voice>();
     v->clip = std::move(shot);
     v->volume = mute ? 0.0f : volume * volumeScale;
+    v->group = group;
     AudioDevice::Play(v);
     shots_.push_back({v, volumeScale});
 }

@@ -18,6 +18,8 @@ class AudioSource : public Component {
     bool loop = false;
     bool playOnAwake = false;
     bool mute = false;
+    // Ambient sounds (weather, wind) or effects (everything else), for the player's volumes.
+    AudioDevice::Group group = AudioDevice::kEffects;
 
     void Play();
     void Stop();

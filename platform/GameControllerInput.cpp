@@ -84,16 +84,16 @@ bool GameControllerInput::HandleEvent(const SDL_Event& e) {
                     break;
                 // The pad reaches the inventory panel through its keys.
                 case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    if (down) keys_.push_back(Key::Z);
+                    if (down) keys_.insert(keys_.end(), {Key::LeftArrow, Key::Z});
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    if (down) keys_.push_back(Key::X);
+                    if (down) keys_.insert(keys_.end(), {Key::RightArrow, Key::X});
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    if (down) keys_.push_back(Key::F);
+                    if (down) keys_.insert(keys_.end(), {Key::DownArrow, Key::F});
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    if (down) keys_.push_back(Key::B);
+                    if (down) keys_.insert(keys_.end(), {Key::UpArrow, Key::B});
                     break;
                 case SDL_CONTROLLER_BUTTON_X:
                     if (down) keys_.push_back(Key::R);

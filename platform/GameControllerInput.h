@@ -17,9 +17,10 @@ namespace engine {
 // A game controller through SDL's game-controller API: the left stick moves ("Horizontal",
 // "Vertical"), the right stick looks ("Mouse X", "Mouse Y"), A jumps, the right shoulder or
 // trigger uses (pointer 0), the left ones place (pointer 1), Y opens the block picker (key E),
-// Start pauses (key Escape) and Back frees the cursor (key Tab); the pad's left and right step
-// through the inventory slots (keys Z and X), down takes the meat (F), up the bed (B), and X
-// restores where a scene offers that (R).
+// Start pauses (key Escape) and Back frees the cursor (key Tab). The pad gives the arrow keys,
+// which step through menus, and in play its left and right also step through the inventory
+// slots (keys Z and X), down takes the meat (F), up the bed (B); X restores where a scene offers
+// that (R).
 //
 // Controllers are opened when SDL reports them added and closed when removed; SDL reports them
 // only once EnableDevices() has started its game-controller subsystem.

@@ -36,6 +36,7 @@ float Input::GetAxis(std::string_view name) const {
     if (it == current_.axes.end()) return 0.0f;
     // Movement axes stay in [-1, 1]; look axes are deltas and may be larger.
     if (name == "Horizontal" || name == "Vertical") return std::clamp(it->second, -1.0f, 1.0f);
+    if (invertLookY && name == "Mouse Y") return -it->second;
     return it->second;
 }
 

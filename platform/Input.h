@@ -55,6 +55,8 @@ class Input {
     bool IsGuiAt(glm::vec2 pixel) const;
     // The pointer is on screen and over one of the GUI areas.
     bool PointerOverGui() const;
+    // Turns "Mouse Y" upside down for every source (looking up by moving down).
+    bool invertLookY = false;
 
     bool cursorVisible = true;
     CursorLock cursorLock = CursorLock::None;

@@ -75,6 +75,7 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     surface_.Set("uSeaLevel", FarSea::level);
     surface_.Set("uDeepColor", FarSea::deepColor);
     surface_.Set("uClarity", FarSea::clarity);
+    surface_.Set("uFogEnd", RenderSettings::fog ? RenderSettings::fogEnd : 0.0f);
 
     int dirs = 0, points = 0;
     struct Point {

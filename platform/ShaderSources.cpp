@@ -45,6 +45,7 @@ uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform float uFogDensity;
+uniform float uFogEnd;
 uniform vec3 uFogColor;
 uniform vec3 uEye;
 // 1 the world's water surfaces, 2 the far sea plane, 0 anything else.
@@ -131,6 +132,10 @@ void main() {
     // Haze over open water is thinner than over land, so the sea still reads far out.
     bool sea = uSeaOn == 1 && uEye.y > uSeaLevel && vWorld.y < uSeaLevel + 0.01;
     float keep = exp(-uFogDensity * (sea ? 0.45 : 1.0) * length(vWorld - uEye));
+    if (uFogEnd > 0.0) {
+        float d = length(vWorld - uEye);
+        keep = min(keep, clamp(2.0 - 2.0 * d / uFogEnd, 0.0, 1.0));
+    }
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
 }
 )";

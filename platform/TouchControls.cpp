@@ -291,7 +291,7 @@ void TouchControls::DrawGUI() const {
     // Dark discs in a light rim with white labels read against a bright sky as on dark ground.
     const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
     for (const Widget& w : Widgets()) {
-        const float a = w.pressed ? pressedOpacity : opacity;
+        const float a = (w.pressed ? pressedOpacity : opacity) * opacityScale;
         DrawDisc(w.centre, w.radius, glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, a * 1.4f)));
         DrawDisc(w.centre, w.radius * 0.9f,
                  w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, std::min(1.0f, a + 0.25f))
@@ -307,7 +307,8 @@ void TouchControls::DrawGUI() const {
             w.label, style);
     }
     const Widget knob = stickKnob();
-    DrawDisc(knob.centre, knob.radius, glm::vec4(1.0f, 1.0f, 1.0f, pressedOpacity));
+    DrawDisc(knob.centre, knob.radius,
+             glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, pressedOpacity * opacityScale)));
     GUI::color = saved;
 }
 

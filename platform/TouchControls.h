@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,7 +61,7 @@ class TouchControls : public InputSource {
 
     bool visible() const { return visible_; }
     void SetVisible(bool on);
-    float alpha() const { return visible_ ? opacity : 0.0f; }
+    float alpha() const { return visible_ ? std::min(opacity * opacityScale, 1.0f) : 0.0f; }
 
     // The move stick's base first, then the buttons; the stick's knob is stickKnob().
     std::vector<Widget> Widgets() const;
@@ -93,6 +94,8 @@ class TouchControls : public InputSource {
     // A finger given by id and position in pixels: `down` true lands it, false lifts it, none
     // moves it (scripted touches come this way).
     void Touch(int64_t id, std::optional<bool> down, glm::vec2 pixel);
+    // The player's multiplier on the controls' opacity (the size has sizeScale).
+    float opacityScale = 1.0f;
 
   private:
     struct Finger {

@@ -65,4 +65,22 @@ TEST(CommandLine, BadInputIsOneLineNamingIt) {
     }
 }
 
+TEST(CommandLine, SetIsRepeatableAndChecksKeyAndValue) {
+    std::string err;
+    auto c = ParseArgs({"--set", "view_distance=6", "--set", "invert_look=true"}, err);
+    ASSERT_TRUE(c) << err;
+    EXPECT_EQ(c->sets, (std::vector<std::string>{"view_distance=6", "invert_look=true"}));
+    struct Case {
+        const char* value;
+        const char* mentions;
+    };
+    const Case cases[] = {{"far=3", "far"}, {"fov=200", "fov"}, {"show_fps=maybe", "show_fps"}};
+    for (const auto& b : cases) {
+        EXPECT_FALSE(ParseArgs({"--set", b.value}, err)) << b.value;
+        EXPECT_NE(err.find(b.mentions), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+    }
+    EXPECT_NE(CommandLine::Usage().find("sensitivity_touch"), std::string::npos);
+}
+
 }  // namespace

@@ -84,9 +84,13 @@ TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
     std::ofstream(dir / "late.json")
         << R"({"events": [{"frame": 3, "key": "E"}, {"frame": 1, "key": "E"}]})";
     const std::string cases[] = {
-        "--bogus", "--frames nope", "--input '" + (dir / "missing.json").string() + "'",
+        "--bogus",
+        "--frames nope",
+        "--input '" + (dir / "missing.json").string() + "'",
         "--input '" + (dir / "late.json").string() + "' --headless --frames 1",
-        "--scene Nowhere --headless --frames 1"};
+        "--scene Nowhere --headless --frames 1",
+        "--set far=2 --headless --frames 1",
+        "--set fov=1000 --headless --frames 1"};
     for (const auto& args : cases) {
         EXPECT_EQ(Exec(args), 2) << args;
         const std::string out = Output();

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "generation/ViewDistance.h"
+#include "options/Options.h"
 #include "platform/Camera.h"
+#include "platform/RenderSettings.h"
 #include "survival/PlayerCOntr.h"
 #include "tests/generation/TestWorld.h"
 
@@ -126,6 +129,38 @@ TEST(WorldGenerator, AfterTheOriginDiscFollowsTheCameraWithRadiusOne) {
     for (int i = 0; i < 3; ++i) s.Step();
     ASSERT_FALSE(s.order.empty());
     EXPECT_EQ(s.order.front(), Vector2i(0, 10));
+}
+
+TEST(WorldGenerator, AViewDistanceKeepsEveryColumnWithinItsRadiusBuiltNearestFirst) {
+    Options::Current().Set(Options::kViewDistance, 3);
+    GeneratorScene s(8);
+    for (int i = 0; i < 4000 && s.generator->ch <= WorldGenerator::ORIGIN_RUNS; ++i) s.Step();
+    ASSERT_EQ(s.order.size(), 113u);  // the origin disc is the same whatever the option
+
+    // Clear of the disc: the 29 columns within radius 3 of (8, 8), in the generator's order.
+    s.camera->transform().SetPosition(glm::vec3(8 * 16 + 8, 80, 8 * 16 + 8));
+    s.order.clear();
+    for (int i = 0; i < 29 * 60; ++i) s.Step();
+    std::vector<Vector2i> expected;
+    for (int r2 = 0; r2 <= 9; ++r2)
+        for (int z = -3; z <= 3; ++z)
+            for (int x = -3; x <= 3; ++x)
+                if (x * x + z * z == r2) expected.emplace_back(8 + x, 8 + z);
+    EXPECT_EQ(s.order, expected);
+    EXPECT_FALSE(s.generator->columnMap.IsBuilt(12, 8));
+    EXPECT_FALSE(s.generator->columnMap.IsBuilt(11, 10));
+    EXPECT_EQ(engine::RenderSettings::fogEnd, ViewDistance::FogEnd(3));
+    Options::Current().ResetToDefaults();
+}
+
+TEST(WorldGenerator, TheFogEndsBeforeTheBuiltEdgeOnlyWhenAViewDistanceIsSet) {
+    EXPECT_EQ(ViewDistance::FollowRadius(0), WorldGenerator::FOLLOW_RADIUS);
+    EXPECT_EQ(ViewDistance::FogEnd(0), 0.0f);
+    for (int r = 1; r <= 12; ++r) {
+        EXPECT_EQ(ViewDistance::FollowRadius(r), r);
+        EXPECT_GE(ViewDistance::FogEnd(r), 16.0f);
+        EXPECT_LE(ViewDistance::FogEnd(r), 16.0f * r) << r;  // fully fogged before a missing column
+    }
 }
 
 TEST(WorldGenerator, ASeedReproducesTheWorldExactly) {

@@ -1,0 +1,70 @@
+#include "options/OptionsEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "options/Options.h"
+#include "platform/AudioDevice.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GUI.h"
+#include "platform/KeyboardMouseInput.h"
+#include "platform/Screen.h"
+#include "platform/TouchControls.h"
+
+OptionsEffects* OptionsEffects::Install(engine::Engine& engine) {
+    engine::GameObject* object = engine.scene().Create("Options");
+    engine.scene().DontDestroyOnLoad(object);
+    return object->AddComponent<OptionsEffects>();
+}
+
+void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
+    engine::Input& input = engine.input();
+    if (auto mouse = input.FindSource<engine::KeyboardMouseInput>())
+        mouse->mouseScale = engine::KeyboardMouseInput::kDefaultMouseScale *
+                            (o.sensitivityMouse() / kBaseSensitivity);
+    if (auto touch = input.FindSource<engine::TouchControls>()) {
+        touch->lookSpeed =
+            engine::TouchControls::kDefaultLookSpeed * (o.sensitivityTouch() / kBaseSensitivity);
+        touch->sizeScale = o.touchSize();
+        touch->opacityScale = o.touchOpacity();
+    }
+    input.invertLookY = o.invertLook();
+
+    engine::AudioDevice::masterVolume = o.volumeMaster();
+    engine::AudioDevice::groupVolume[engine::AudioDevice::kAmbient] = o.volumeAmbient();
+    engine::AudioDevice::groupVolume[engine::AudioDevice::kEffects] = o.volumeEffects();
+
+    // The view the player sees: the main camera and whichever camera draws instead of it.
+    if (engine::Camera* c = engine::Camera::main()) c->fieldOfView = o.fov();
+    if (engine::Camera* c = engine::Camera::current(engine.scene())) c->fieldOfView = o.fov();
+}
+
+void OptionsEffects::Update() {
+    Apply(Options::Current(), engine());
+    // Real time, so the readout stays honest while the game is paused.
+    elapsed_ += engine().time().unscaledDeltaTime;
+    ++frames_;
+    if (elapsed_ >= 0.5f) {
+        fps_ = static_cast<float>(frames_) / elapsed_;
+        elapsed_ = 0.0f;
+        frames_ = 0;
+    }
+}
+
+void OptionsEffects::OnGUI() {
+    const Options& o = Options::Current();
+    if (!o.showFps() || fps_ <= 0.0f) return;
+    engine::GUIStyle style = engine::GUI::currentSkin().label;
+    style.fontSize = 16.0f * o.uiScale();
+    engine::GUIStyle back;
+    back.background = {0.0f, 0.0f, 0.0f, 0.5f};
+    const std::string text = std::to_string(static_cast<int>(std::lround(fps_))) + " fps";
+    const glm::vec2 size = style.CalcSize(text);
+    const float margin = 6.0f * o.uiScale();
+    const float x = static_cast<float>(engine::Screen::width()) - size.x - margin;
+    engine::GUI::Box(
+        engine::Rect(x - margin * 0.5f, margin * 0.5f, size.x + margin, size.y + margin), {}, back);
+    engine::GUI::Label(engine::Rect(x, margin, size.x, size.y), text, style);
+}

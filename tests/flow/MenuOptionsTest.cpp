@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "flow/MenuScene.h"
+#include "options/OptionsScreen.h"
+#include "platform/Engine.h"
+#include "platform/GUI.h"
+#include "platform/ScriptedInput.h"
+
+namespace {
+
+glm::vec2 CentreOf(const std::string& text) {
+    for (const auto& c : engine::GUI::drawList().commands())
+        if (c.kind == engine::GUIDrawCommand::Kind::Text && c.text == text) return c.rect.center();
+    return glm::vec2(-1);
+}
+
+TEST(MenuOptions, TheMenuOpensTheOptionsOverItself) {
+    engine::Engine e({.seed = 1, .settingsPath = "/dev/null"});
+    auto script = std::make_shared<engine::ScriptedInput>();
+    e.input().AddSource(script);
+    RegisterMenuScene(e);
+    e.RegisterScene("Game", [](engine::Scene&) {});
+    e.LoadScene("Menu");
+    e.Step(1 / 60.f);
+    const glm::vec2 at = CentreOf("Options");
+    ASSERT_GE(at.x, 0);
+    for (const bool down : {true, false}) {
+        engine::ScriptedInput::Event click;
+        click.frame = e.frameCount();
+        click.kind = engine::ScriptedInput::Event::Kind::Pointer;
+        click.down = down;
+        click.x = at.x;
+        click.y = at.y;
+        script->Add(click);
+        e.Step(1 / 60.f);
+    }
+    e.Step(1 / 60.f);
+    EXPECT_TRUE(OptionsScreen::IsOpen());
+    EXPECT_LT(CentreOf("Play").x, 0);
+    EXPECT_EQ(e.scene().name(), "Menu");
+    OptionsScreen::Open()->Close();
+    e.Step(1 / 60.f);
+    EXPECT_GE(CentreOf("Play").x, 0);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <SDL2/SDL_events.h>
+
+#include "options/Options.h"
+#include "options/OptionsEffects.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioDevice.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GUI.h"
+#include "platform/KeyboardMouseInput.h"
+#include "platform/TouchControls.h"
+
+namespace {
+
+using engine::AudioDevice;
+
+struct EffectsFixture : ::testing::Test {
+    void SetUp() override {
+        mouse = std::make_shared<engine::KeyboardMouseInput>();
+        touch = std::make_shared<engine::TouchControls>(1280.0f, 720.0f);
+        e.input().AddSource(mouse);
+        e.input().AddSource(touch);
+    }
+    void TearDown() override { OptionsEffects::Apply(Options(), e); }  // engine statics back
+
+    // The look axes one frame of this input gives with these options.
+    glm::vec2 Look(const Options& o, bool fromTouch) {
+        OptionsEffects::Apply(o, e);
+        if (fromTouch) {
+            SDL_Event f{};
+            f.tfinger.fingerId = 7;
+            f.type = SDL_FINGERDOWN;
+            f.tfinger.x = 0.8f;
+            f.tfinger.y = 0.5f;
+            touch->HandleEvent(f);
+            f.type = SDL_FINGERMOTION;
+            f.tfinger.x = 0.85f;
+            f.tfinger.y = 0.45f;
+            touch->HandleEvent(f);
+            f.type = SDL_FINGERUP;
+            touch->HandleEvent(f);
+        } else {
+            SDL_Event m{};
+            m.type = SDL_MOUSEMOTION;
+            m.motion.xrel = 40;
+            m.motion.yrel = -30;
+            mouse->HandleEvent(m);
+        }
+        e.input().BeginFrame(frame++);
+        return {e.input().GetAxis("Mouse X"), e.input().GetAxis("Mouse Y")};
+    }
+
+    engine::Engine e{{.seed = 1, .settingsPath = "/dev/null"}};
+    std::shared_ptr<engine::KeyboardMouseInput> mouse;
+    std::shared_ptr<engine::TouchControls> touch;
+    long frame = 0;
+};
+
+TEST_F(EffectsFixture, SensitivityScalesEachSourceApartAndInvertFlipsTheVertical) {
+    for (const bool fromTouch : {false, true}) {
+        SCOPED_TRACE(fromTouch ? "touch" : "mouse");
+        const Options::Key own =
+            fromTouch ? Options::kSensitivityTouch : Options::kSensitivityMouse;
+        const Options::Key other =
+            fromTouch ? Options::kSensitivityMouse : Options::kSensitivityTouch;
+        Options o;
+        const glm::vec2 designed = Look(o, fromTouch);
+        ASSERT_GT(designed.x, 0.0f);
+        ASSERT_GT(designed.y, 0.0f);
+        o.Set(own, 4);
+        const glm::vec2 four = Look(o, fromTouch);
+        o.Set(own, 2);
+        const glm::vec2 two = Look(o, fromTouch);
+        EXPECT_FLOAT_EQ(two.x, four.x / 2);
+        EXPECT_FLOAT_EQ(two.y, four.y / 2);
+        // The default turns exactly as the source does on its own.
+        EXPECT_FLOAT_EQ(designed.x, four.x * 5 / 4);
+        o.Set(other, 20);  // the other source's setting leaves this one alone
+        EXPECT_FLOAT_EQ(Look(o, fromTouch).x, two.x);
+        o.Set(Options::kInvertLook, 1);
+        const glm::vec2 inverted = Look(o, fromTouch);
+        EXPECT_FLOAT_EQ(inverted.x, two.x);
+        EXPECT_FLOAT_EQ(inverted.y, -two.y);
+    }
+}
+
+TEST_F(EffectsFixture, VolumesScaleTheirGroupsAndZeroMixesSilence) {
+    const auto clip = engine::AudioClip::FromSamples("tone", std::vector<float>(4096, 0.5f));
+    auto mixPeak = [&](const Options& o, AudioDevice::Group group) {
+        OptionsEffects::Apply(o, e);
+        auto v = std::make_shared<AudioDevice::Voice>();
+        v->clip = clip;
+        v->group = group;
+        std::vector<std::shared_ptr<AudioDevice::Voice>> voices{v};
+        std::vector<float> out(2 * 512, 0.0f);
+        AudioDevice::Mix(voices, out.data(), 512, 44100);
+        float peak = 0;
+        for (float s : out) peak = std::max(peak, std::abs(s));
+        return peak;
+    };
+    Options o;
+    EXPECT_FLOAT_EQ(mixPeak(o, AudioDevice::kEffects), 0.5f);
+    EXPECT_FLOAT_EQ(mixPeak(o, AudioDevice::kAmbient), 0.5f);
+    o.Set(Options::kVolumeAmbient, 0);
+    EXPECT_EQ(mixPeak(o, AudioDevice::kAmbient), 0.0f);
+    EXPECT_FLOAT_EQ(mixPeak(o, AudioDevice::kEffects), 0.5f);
+    o.Set(Options::kVolumeEffects, 0.5);
+    EXPECT_FLOAT_EQ(mixPeak(o, AudioDevice::kEffects), 0.25f);
+    o.ResetToDefaults();
+    o.Set(Options::kVolumeMaster, 0);
+    EXPECT_EQ(mixPeak(o, AudioDevice::kEffects), 0.0f);
+    EXPECT_EQ(mixPeak(o, AudioDevice::kAmbient), 0.0f);
+}
+
+TEST_F(EffectsFixture, TouchControlsGrowAndFadeByTheirMultipliers) {
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.x = 0.8f;
+    f.tfinger.y = 0.2f;
+    touch->HandleEvent(f);  // shows the controls
+    const auto before = touch->Widgets();
+    const float alpha = touch->alpha();
+    Options o;
+    o.Set(Options::kTouchSize, 1.5);
+    o.Set(Options::kTouchOpacity, 0.5);
+    OptionsEffects::Apply(o, e);
+    const auto after = touch->Widgets();
+    ASSERT_EQ(after.size(), before.size());
+    // Controls held at the smallest touch target grow less; the move stick, the largest, is
+    // above it and grows by the whole multiplier.
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_GT(after[i].radius, before[i].radius);
+        EXPECT_LE(after[i].radius, before[i].radius * 1.5f + 1e-3f);
+        EXPECT_EQ(after[i].centre, before[i].centre);
+    }
+    EXPECT_FLOAT_EQ(after[0].radius, before[0].radius * 1.5f);
+    EXPECT_FLOAT_EQ(touch->alpha(), alpha * 0.5f);
+    o.Set(Options::kTouchOpacity, 2);
+    OptionsEffects::Apply(o, e);
+    EXPECT_LE(touch->alpha(), 1.0f);
+}
+
+TEST_F(EffectsFixture, FieldOfViewAndFrameRateReadoutFollowTheOptionsEveryFrame) {
+    Options::Current().ResetToDefaults();
+    e.scene().Create("Main Camera")->AddComponent<engine::Camera>()->gameObject().tag =
+        "MainCamera";
+    OptionsEffects::Install(e);
+    e.Step(1 / 60.f);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+
+    Options::Current().Set(Options::kFov, 90);
+    Options::Current().Set(Options::kShowFps, 1);
+    auto readout = [] {
+        for (const auto& c : engine::GUI::drawList().commands())
+            if (c.kind == engine::GUIDrawCommand::Kind::Text &&
+                c.text.find("fps") != std::string::npos)
+                return c.text;
+        return std::string();
+    };
+    for (int i = 0; i < 40; ++i) e.Step(1 / 60.f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 90.0f);
+    EXPECT_EQ(readout(), "60 fps");
+    Options::Current().Set(Options::kShowFps, 0);
+    e.Step(1 / 60.f);
+    EXPECT_EQ(readout(), "");
+    Options::Current().ResetToDefaults();
+}
+
+}  // namespace
