@@ -1,7 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "flow/MenuScene.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
 
 bool RegisterAppScenes(engine::Engine& engine, std::string& error) {

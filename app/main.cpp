@@ -10,11 +10,11 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Log.h"
-#include "platform/ScriptedInput.h"
-#include "platform/WindowedApp.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessRunner.h"
+#include "platform/core/Log.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/window/WindowedApp.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "generation/WorldGenerator.h"
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/GameScene.h"
 #include "world/BlockSet.h"

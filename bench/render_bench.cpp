@@ -15,12 +15,12 @@
 #include <benchmark/benchmark.h>
 
 #include "generation/TerrainGenerator.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/FrameStats.h"
-#include "platform/GpuMeshCache.h"
-#include "platform/MathUtil.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/FrameStats.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/core/MathUtil.h"
+#include "platform/window/WindowedApp.h"
 #include "scenes/GameScene.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"

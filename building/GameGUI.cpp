@@ -1,7 +1,7 @@
 #include "building/GameGUI.h"
 
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
 
 void GameGUI::OnGUI() {
     const glm::vec2 size = engine::GUI::currentSkin().label.CalcSize("+");

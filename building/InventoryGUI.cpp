@@ -2,9 +2,9 @@
 
 #include "building/Builder.h"
 #include "building/GUIManager.h"
-#include "platform/Engine.h"
-#include "platform/GUILayout.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUILayout.h"
+#include "platform/core/Screen.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"

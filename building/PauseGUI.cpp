@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Screen.h"
 
 void PauseGUI::OnGUI() {
     using engine::GUI;

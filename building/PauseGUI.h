@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The pause screen: enabled while the game is paused, it dims the view and offers to resume or to
 // leave for the menu.

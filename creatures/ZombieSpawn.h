@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Spawns the zombie waves. `night` is raised by the game clock at nightfall and cleared by the
 // spawner when it has started a wave; no scene resets it.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
 
 void MenuGL::Start() {
     // The menu is used with the pointer, wherever the previous scene left it.

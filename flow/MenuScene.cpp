@@ -1,7 +1,7 @@
 #include "flow/MenuScene.h"
 
 #include "flow/MenuGL.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 void RegisterMenuScene(engine::Engine& engine) {
     engine.RegisterScene(

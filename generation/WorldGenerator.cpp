@@ -1,8 +1,8 @@
 #include "generation/WorldGenerator.h"
 
 #include "lighting/ChunkSunLightComputer.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"

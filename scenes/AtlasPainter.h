@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 // Makes an atlas picture: a grid of 16 x 16 tiles, tile i at column i % columns and row
 // i / columns (row 0 at texture v = 0). A tile is drawn by TilePainter from its name unless it

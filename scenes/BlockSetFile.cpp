@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 #include "world/BlockSet.h"
 
 using nlohmann::json;

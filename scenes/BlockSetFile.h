@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 #include "scenes/AtlasPainter.h"
 #include "world/Block.h"
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 // One 16 x 16 tile of an atlas picture, addressed with y up: (0, 0) is the tile's lower left
 // texel and y = 15 its top row, the side a block's top edge samples.

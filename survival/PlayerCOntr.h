@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The player's hands: the held item and the shared hand state. Only the fields others already
 // rely on are here so far.

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "creatures/ZombieSpawn.h"
-#include "platform/DebugOverlay.h"
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Transform.h"
 
 void ToD_Base::Start() {
     day_night = false;

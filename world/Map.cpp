@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Scene.h"
 
 void Map::Awake() {
     // The chunk store and both light maps are members, made empty with the component.

@@ -2,8 +2,8 @@
 
 #include "lighting/LightMap.h"
 #include "lighting/SunLightMap.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"

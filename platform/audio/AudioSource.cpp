@@ -1,6 +1,6 @@
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/Component.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

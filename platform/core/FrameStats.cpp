@@ -1,4 +1,4 @@
-#include "platform/FrameStats.h"
+#include "platform/core/FrameStats.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

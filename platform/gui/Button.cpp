@@ -1,8 +1,8 @@
-#include "platform/Button.h"
+#include "platform/gui/Button.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/RectTransform.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/Canvas.h"
+#include "platform/gui/Canvas.h"
 
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/Image.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/Text.h"
 
 namespace engine {
 namespace {

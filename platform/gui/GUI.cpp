@@ -1,10 +1,10 @@
-#include "platform/GUI.h"
+#include "platform/gui/GUI.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GUIEvent.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUIEvent.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {

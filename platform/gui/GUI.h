@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/GUIDrawList.h"
-#include "platform/GUISkin.h"
-#include "platform/Rect.h"
+#include "platform/gui/GUIDrawList.h"
+#include "platform/gui/GUISkin.h"
+#include "platform/core/Rect.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/GUIDrawList.h"
+#include "platform/gui/GUIDrawList.h"
 
 namespace engine {
 

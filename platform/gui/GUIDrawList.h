@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/GUIStyle.h"
-#include "platform/Rect.h"
+#include "platform/gui/GUIStyle.h"
+#include "platform/core/Rect.h"
 
 namespace engine {
 

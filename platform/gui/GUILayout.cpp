@@ -1,9 +1,9 @@
-#include "platform/GUILayout.h"
+#include "platform/gui/GUILayout.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 namespace {

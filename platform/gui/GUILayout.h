@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/GUI.h"
+#include "platform/gui/GUI.h"
 
 namespace engine {
 

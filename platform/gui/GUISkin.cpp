@@ -1,4 +1,4 @@
-#include "platform/GUISkin.h"
+#include "platform/gui/GUISkin.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GUIStyle.h"
+#include "platform/gui/GUIStyle.h"
 
 namespace engine {
 

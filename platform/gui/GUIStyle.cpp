@@ -1,4 +1,4 @@
-#include "platform/GUIStyle.h"
+#include "platform/gui/GUIStyle.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/Image.h"
+#include "platform/gui/Image.h"
 
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/RectTransform.h"
 
 namespace engine {
 

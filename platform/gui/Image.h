@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/gui/Sprite.h"
 
 namespace engine {
 

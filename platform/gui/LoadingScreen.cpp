@@ -1,10 +1,10 @@
-#include "platform/LoadingScreen.h"
+#include "platform/gui/LoadingScreen.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 

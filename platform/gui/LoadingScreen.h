@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

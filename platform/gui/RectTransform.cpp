@@ -1,8 +1,8 @@
-#include "platform/RectTransform.h"
+#include "platform/gui/RectTransform.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/gui/Canvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Rect.h"
-#include "platform/Texture.h"
+#include "platform/core/Rect.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 

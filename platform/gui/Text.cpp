@@ -1,9 +1,9 @@
-#include "platform/Text.h"
+#include "platform/gui/Text.h"
 
-#include "platform/Canvas.h"
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/RectTransform.h"
 
 namespace engine {
 

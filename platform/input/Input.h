@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/InputSource.h"
-#include "platform/Key.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Key.h"
 
 namespace engine {
 
@@ -24,6 +24,10 @@ class Input {
         for (const auto& s : sources_)
             if (auto t = std::dynamic_pointer_cast<T>(s)) return t;
         return nullptr;
+    }
+    // Lets every source paint what it shows on screen; game code draws the touch controls so.
+    void DrawSourcesGUI() const {
+        for (const auto& s : sources_) s->DrawGUI();
     }
     // Polls every source for frame `frame`; called by the engine at the start of a frame.
     void BeginFrame(long frame);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Key.h"
+#include "platform/input/Key.h"
 
 namespace engine {
 
@@ -25,6 +25,8 @@ class InputSource {
     virtual ~InputSource() = default;
     // Fills this frame's contribution; `frame` counts from 0.
     virtual void Poll(long frame, InputFrame& into) = 0;
+    // A source with something on screen (the touch controls) paints it here, during the GUI pass.
+    virtual void DrawGUI() const {}
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/Key.h"
+#include "platform/input/Key.h"
 
 #include <array>
 #include <utility>

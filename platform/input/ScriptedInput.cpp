@@ -1,4 +1,4 @@
-#include "platform/ScriptedInput.h"
+#include "platform/input/ScriptedInput.h"
 
 #include <fstream>
 #include <sstream>

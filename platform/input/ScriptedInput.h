@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/InputSource.h"
+#include "platform/input/InputSource.h"
 
 namespace engine {
 

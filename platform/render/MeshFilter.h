@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Mesh.h"
+#include "platform/scene/Component.h"
+#include "platform/render/Mesh.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace engine {
 

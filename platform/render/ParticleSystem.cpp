@@ -1,9 +1,9 @@
-#include "platform/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "platform/RenderSettings.h"
+#include "platform/render/RenderSettings.h"
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 
 namespace engine {
 

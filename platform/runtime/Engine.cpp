@@ -1,16 +1,17 @@
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/GUI.h"
-#include "platform/Log.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Log.h"
 
 namespace engine {
-namespace {
-Engine* g_current = nullptr;
+namespace detail {
+extern Engine* g_current;  // platform/scene/CurrentEngine.cpp
 }
+using detail::g_current;
 
 Engine::Engine() : Engine(Options{}) {}
 
@@ -32,18 +33,6 @@ Engine::~Engine() {
     scene_.DestroyAll();
     triggers_.Clear();
     g_current = (saved == this) ? previous_ : saved;
-}
-
-Engine& Engine::Current() {
-    if (!g_current) {
-        std::fprintf(stderr, "engine: no engine is running\n");
-        std::abort();
-    }
-    return *g_current;
-}
-
-bool Engine::HasCurrent() {
-    return g_current != nullptr;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneSetup setup) {

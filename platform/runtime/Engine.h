@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/Ads.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
-#include "platform/TriggerSystem.h"
-#include "platform/WebOpener.h"
+#include "platform/core/Ads.h"
+#include "platform/input/Input.h"
+#include "platform/core/Random.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/TriggerSystem.h"
+#include "platform/core/WebOpener.h"
 
 namespace engine {
 

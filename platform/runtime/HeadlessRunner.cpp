@@ -1,4 +1,4 @@
-#include "platform/HeadlessRunner.h"
+#include "platform/runtime/HeadlessRunner.h"
 
 namespace engine {
 

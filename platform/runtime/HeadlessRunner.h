@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/Engine.h"
-#include "platform/FrameStats.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/FrameStats.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/Animator.h"
+#include "platform/scene/Animator.h"
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MathUtil.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

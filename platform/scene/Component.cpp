@@ -1,7 +1,7 @@
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

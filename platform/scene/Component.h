@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Routine.h"
 
 namespace engine {
 

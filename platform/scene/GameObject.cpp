@@ -1,6 +1,6 @@
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Transform.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "platform/Light.h"
+#include "platform/scene/Light.h"
 
 #include <algorithm>
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "platform/RoutineScheduler.h"
+#include "platform/scene/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/scene/Component.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 #include <algorithm>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/GameObject.h"
-#include "platform/MathUtil.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/MathUtil.h"
 
 namespace engine {
 

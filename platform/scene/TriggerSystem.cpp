@@ -1,9 +1,9 @@
-#include "platform/TriggerSystem.h"
+#include "platform/scene/TriggerSystem.h"
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/TriggerVolume.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TriggerVolume.h"
 
 namespace engine {
 

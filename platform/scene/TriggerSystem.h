@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 

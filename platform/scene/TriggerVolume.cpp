@@ -1,9 +1,9 @@
-#include "platform/TriggerVolume.h"
+#include "platform/scene/TriggerVolume.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "platform/DebugOverlay.h"
+#include "platform/window/DebugOverlay.h"
 
 #include <imgui.h>
 
-#include "platform/Camera.h"
-#include "platform/Renderer.h"
-#include "platform/Transform.h"
+#include "platform/scene/Camera.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ImGuiLayer.h"
+#include "platform/window/ImGuiLayer.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "platform/GUIDrawList.h"
-#include "platform/Texture.h"
-#include "platform/TextureCache.h"
+#include "platform/gui/GUIDrawList.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/TextureCache.h"
 
 namespace engine {
 namespace {

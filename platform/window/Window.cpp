@@ -1,9 +1,9 @@
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/WindowedApp.h"
+#include "platform/window/WindowedApp.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/AudioDevice.h"
-#include "platform/GUI.h"
-#include "platform/ImGuiLayer.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/gui/GUI.h"
+#include "platform/window/ImGuiLayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 

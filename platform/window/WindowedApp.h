@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugOverlay.h"
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
-#include "platform/Window.h"
+#include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/window/Window.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "BuildingWorld.h"
 #include "creatures/PigTrainSpawn.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "world/ChunkRendererBase.h"
 
 namespace {

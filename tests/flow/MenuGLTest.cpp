@@ -5,7 +5,7 @@
 
 #include "flow/MenuGL.h"
 #include "flow/MenuScene.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace fs = std::filesystem;
 

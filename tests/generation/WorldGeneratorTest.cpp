@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 #include "survival/PlayerCOntr.h"
 #include "tests/generation/TestWorld.h"
 

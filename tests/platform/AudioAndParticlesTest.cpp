@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/ParticleSystem.h"
 
 using engine::Engine;
 

@@ -1,17 +1,17 @@
-#include "platform/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderSettings.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/window/WindowedApp.h"
 
 using engine::Engine;
 

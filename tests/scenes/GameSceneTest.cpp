@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "generation/WorldGenerator.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/LoadingScreen.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"

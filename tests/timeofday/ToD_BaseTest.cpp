@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "creatures/ZombieSpawn.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
 #include "timeofday/ToD_Clock.h"
 
 using engine::Engine;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
 #include "tests/world/TestWorld.h"
 #include "world/Block.h"
 #include "world/BlockData.h"

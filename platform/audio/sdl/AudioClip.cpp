@@ -1,4 +1,4 @@
-#include "platform/AudioClip.h"
+#include "platform/audio/sdl/AudioClip.h"
 
 #include <SDL.h>
 

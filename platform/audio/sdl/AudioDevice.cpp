@@ -1,4 +1,4 @@
-#include "platform/AudioDevice.h"
+#include "platform/audio/sdl/AudioDevice.h"
 
 #include <SDL.h>
 
@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Log.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {

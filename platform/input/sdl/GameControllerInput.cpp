@@ -1,4 +1,4 @@
-#include "platform/GameControllerInput.h"
+#include "platform/input/sdl/GameControllerInput.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <SDL2/SDL_gamecontroller.h>
 #include <glm/glm.hpp>
 
-#include "platform/InputSource.h"
-#include "platform/Key.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Key.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include <SDL2/SDL_events.h>
 
-#include "platform/Input.h"
-#include "platform/InputSource.h"
-#include "platform/Key.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Key.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/TouchControls.h"
+#include "platform/input/sdl/TouchControls.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "platform/GUI.h"
-#include "platform/Screen.h"
-#include "platform/Texture.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
-#include "platform/Input.h"
-#include "platform/InputSource.h"
-#include "platform/Key.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Key.h"
 
 namespace engine {
 
@@ -72,7 +72,7 @@ class TouchControls : public InputSource {
     glm::vec2 stickValue() const;
 
     // Draws the controls (nothing while hidden); call from an OnGUI.
-    void DrawGUI() const;
+    void DrawGUI() const override;
 
     // Lets the left mouse button act as one finger, for trying the controls on a desktop.
     bool mouseDrivesControls = false;

@@ -1,4 +1,4 @@
-#include "platform/GpuMeshCache.h"
+#include "platform/render/gl/GpuMeshCache.h"
 
 #include <epoxy/gl.h>
 
@@ -7,7 +7,7 @@
 
 #include <glm/gtc/packing.hpp>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/ParticlePass.h"
+#include "platform/render/gl/ParticlePass.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ShaderSources.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace engine {
 

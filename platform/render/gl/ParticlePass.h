@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Shader.h"
+#include "platform/render/gl/Shader.h"
 
 namespace engine {
 

@@ -1,20 +1,20 @@
-#include "platform/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Frustum.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticlePass.h"
-#include "platform/RenderSettings.h"
-#include "platform/ShaderSources.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/Frustum.h"
+#include "platform/scene/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/ParticlePass.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/GpuMeshCache.h"
-#include "platform/Shader.h"
-#include "platform/SkyPass.h"
-#include "platform/TextureCache.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/render/gl/Shader.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/TextureCache.h"
 
 namespace engine {
 

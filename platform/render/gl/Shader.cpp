@@ -1,4 +1,4 @@
-#include "platform/Shader.h"
+#include "platform/render/gl/Shader.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ShaderSources.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace engine::shaders {
 

@@ -1,4 +1,4 @@
-#include "platform/SkyPass.h"
+#include "platform/render/gl/SkyPass.h"
 
 #include <epoxy/gl.h>
 
@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/RenderSettings.h"
-#include "platform/ShaderSources.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace engine {
 

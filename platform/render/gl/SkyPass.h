@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Shader.h"
+#include "platform/render/gl/Shader.h"
 
 namespace engine {
 

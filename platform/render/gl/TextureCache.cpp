@@ -1,8 +1,8 @@
-#include "platform/TextureCache.h"
+#include "platform/render/gl/TextureCache.h"
 
 #include <epoxy/gl.h>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace engine {
 
