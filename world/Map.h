@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lighting/LightMap.h"
-#include "lighting/SunLightMap.h"
+#include "world/LightMap.h"
+#include "world/SunLightMap.h"
 #include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
 #include "world/BlockData.h"
