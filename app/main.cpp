@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppScenes.h"
+#include "scenes/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "platform/runtime/Engine.h"
@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/window/WindowedApp.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -71,8 +72,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
-    if (!engine.HasScene(first)) return Fail("unknown scene '" + first + "' (known: Menu, Train, Game)");
+    const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
+    if (!engine.HasScene(first)) {
+        std::string known;
+        for (const std::string& name : engine.RegisteredScenes())
+            known += (known.empty() ? "" : ", ") + name;
+        return Fail("unknown scene '" + first + "' (known: " + known + ")");
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -22,6 +22,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
 #include "world/Block.h"
@@ -96,7 +97,7 @@ World& Get() {
         o.mute = true;
         world.app = engine::WindowedApp::Create(e, o, world.error);
         if (!world.app) return world;
-        e.LoadScene("Game");
+        e.LoadScene(SceneNames::Game);
         // The scene brings its own clock; a bare world gets one here.
         world.clock = e.scene().FindObjectOfType<ToD_Base>();
         if (!world.clock) world.clock = DayNightRig::Create(e.scene());

@@ -13,6 +13,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
+#include "scenes/SceneNames.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
@@ -109,7 +110,7 @@ void Builder::Remove() {
     const std::optional<Vector3i> c = GetCursor(true);
     if (!c) return;
     // The training script must see the flag before the world changes under it.
-    if (engine().scene().name() == "Train") PigTrainSpawn::block_destroy_train = true;
+    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_destroy_train = true;
     map->SetBlockAndRecompute(BlockData(), *c);
     ++removed_;
 }
@@ -125,7 +126,7 @@ void Builder::Place() {
     map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
     if (!selectedBlock) return;
     ++placed_;
-    if (engine().scene().name() == "Train") PigTrainSpawn::block_set_train = true;
+    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_set_train = true;
 }
 
 void Builder::ShowCursor() {

@@ -1,6 +1,6 @@
-#include "app/AppScenes.h"
+#include "scenes/AppScenes.h"
 
-#include "flow/MenuScene.h"
+#include "scenes/MenuScene.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
 

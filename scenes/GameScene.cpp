@@ -14,6 +14,7 @@
 #include "platform/gui/LoadingScreen.h"
 #include "scenes/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
+#include "scenes/SceneNames.h"
 #include "timeofday/DayNightRig.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -24,7 +25,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
     if (!loaded) return false;
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
-    engine.RegisterScene("Game",
+    engine.RegisterScene(SceneNames::Game,
                          [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
 
     engine::Engine* e = &engine;

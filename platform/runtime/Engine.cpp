@@ -39,6 +39,12 @@ void Engine::RegisterScene(const std::string& name, SceneSetup setup) {
     scenes_[name] = std::move(setup);
 }
 
+std::vector<std::string> Engine::RegisteredScenes() const {
+    std::vector<std::string> names;
+    for (const auto& [name, setup] : scenes_) names.push_back(name);
+    return names;
+}
+
 void Engine::LoadScene(const std::string& name) {
     if (frame_ == 0 && scene_.name().empty()) {
         LoadSceneNow(name);

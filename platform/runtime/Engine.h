@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ads.h"
 #include "platform/input/Input.h"
@@ -43,6 +44,8 @@ class Engine {
     using SceneSetup = std::function<void(Scene&)>;
     void RegisterScene(const std::string& name, SceneSetup setup);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    // The registered scenes' names, in alphabetical order.
+    std::vector<std::string> RegisteredScenes() const;
     // Takes effect at the end of the frame (or at once before the first frame).
     void LoadScene(const std::string& name);
     void LoadSceneNow(const std::string& name);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "flow/MenuGL.h"
-#include "flow/MenuScene.h"
+#include "scenes/MenuScene.h"
 #include "platform/runtime/Engine.h"
 
 namespace fs = std::filesystem;
