@@ -15,7 +15,7 @@
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkRenderer.h"
 #include "platform/runtime/Engine.h"
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "world/BlockSet.h"

@@ -1,12 +1,12 @@
-#include "scenes/AtlasPainter.h"
+#include "content/AtlasPainter.h"
 
 #include <cstring>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "scenes/TileCanvas.h"
-#include "scenes/TilePainter.h"
+#include "content/TileCanvas.h"
+#include "content/TilePainter.h"
 
 namespace {
 

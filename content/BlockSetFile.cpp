@@ -1,4 +1,4 @@
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 
 #include <algorithm>
 #include <fstream>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
-#include "scenes/AtlasPainter.h"
+#include "content/AtlasPainter.h"
 #include "world/Block.h"
 
 class BlockSet;

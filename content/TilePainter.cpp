@@ -1,4 +1,4 @@
-#include "scenes/TilePainter.h"
+#include "content/TilePainter.h"
 
 #include <cmath>
 #include <cstdint>

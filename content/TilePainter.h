@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/TileCanvas.h"
+#include "content/TileCanvas.h"
 
 // The game's own pixel art: each named tile is drawn by code from deterministic, tileable noise,
 // so the same name always gives the same 16 x 16 picture and a tile's edges meet its copy on the

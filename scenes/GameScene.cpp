@@ -12,7 +12,7 @@
 #include "platform/window/DebugOverlay.h"
 #include "platform/runtime/Engine.h"
 #include "platform/gui/LoadingScreen.h"
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/SceneNames.h"
 #include "timeofday/DayNightRig.h"
@@ -49,7 +49,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
 
 std::string GameScene::DefaultBlockSetPath() {
     if (const char* dir = std::getenv("BLOCKISLE_SOURCE_DIR"); dir && *dir)
-        return std::string(dir) + "/scenes/blocks.json";
+        return std::string(dir) + "/content/blocks.json";
     return std::string(BLOCKISLE_DATA_DIR) + "/blocks.json";
 }
 

@@ -21,7 +21,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
 // its BlockSet, Map and WorldGenerator, created in that order.
 class GameScene {
   public:
-    // The game's block set file: $BLOCKISLE_SOURCE_DIR/scenes/blocks.json when that is set,
+    // The game's block set file: $BLOCKISLE_SOURCE_DIR/content/blocks.json when that is set,
     // otherwise the one in the source tree the program was built from.
     static std::string DefaultBlockSetPath();
 

@@ -1,4 +1,4 @@
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace {
 
 std::string DataFile() {
     const char* dir = std::getenv("BLOCKISLE_SOURCE_DIR");
-    return std::string(dir ? dir : ".") + "/scenes/blocks.json";
+    return std::string(dir ? dir : ".") + "/content/blocks.json";
 }
 
 // The smallest file the world accepts; each error case below breaks one thing in it.

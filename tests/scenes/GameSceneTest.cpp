@@ -6,7 +6,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/runtime/Engine.h"
 #include "platform/gui/LoadingScreen.h"
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
