@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "building/GUIManager.h"
 #include "building/InventoryGUI.h"
 #include "character/BlockCharacterCollision.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/gui/GUI.h"
 #include "platform/core/Log.h"
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "BuildingWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "scenes/ProcessState.h"

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "generation/WorldGenerator.h"
 #include "platform/scene/Camera.h"
