@@ -118,6 +118,14 @@ void Renderer::Render(Scene& scene, int width, int height) {
 
     sky_.Draw(scene, view, proj, skyLight);
 
+    Gather(scene, frustum, eye);
+    DrawQueues(scene, *camera, view, proj, skyLight, height);
+    Collect();
+    stats_.submitMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye) {
     opaque_.clear();
     cutout_.clear();
     transparent_.clear();
@@ -165,7 +173,11 @@ void Renderer::Render(Scene& scene, int width, int height) {
             stats_.trianglesDrawn += gpu.subMeshes[s].indexCount / 3;
         }
     }
+}
 
+void Renderer::DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& view,
+                          const glm::mat4& proj, const glm::vec3& skyLight, int height) {
+    const glm::vec3 eye = camera.transform().position();
     SetFrameUniforms(scene, view, proj, skyLight, eye);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -182,11 +194,13 @@ void Renderer::Render(Scene& scene, int width, int height) {
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
     DrawItems(transparent_, Queue::Transparent);
-    particles_->Draw(scene, view, proj, height, camera->fieldOfView);
+    particles_->Draw(scene, view, proj, height, camera.fieldOfView);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
 
+void Renderer::Collect() {
     if (frame_ % 60 == 0) {
         meshes_.Collect();
         textures_.Collect();
@@ -194,8 +208,6 @@ void Renderer::Render(Scene& scene, int width, int height) {
     stats_.gpuMeshBytes = meshes_.stats().bytes;
     stats_.geometryUploads = meshes_.stats().geometryUploads;
     stats_.colorUploads = meshes_.stats().colorUploads;
-    stats_.submitMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {

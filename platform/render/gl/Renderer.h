@@ -13,6 +13,9 @@
 
 namespace engine {
 
+class Camera;
+struct Frustum;
+
 class Material;
 class Scene;
 class ParticlePass;
@@ -72,6 +75,12 @@ class Renderer {
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
+    // The three steps of a frame: sort the visible sub-meshes into the queues, draw the queues
+    // and the particles, then free what the caches no longer use and note their counts.
+    void Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye);
+    void DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& view,
+                    const glm::mat4& proj, const glm::vec3& skyLight, int height);
+    void Collect();
 
     Shader surface_;
     SkyPass sky_;
