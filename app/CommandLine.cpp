@@ -2,10 +2,17 @@
 
 #include <cxxopts.hpp>
 
-#include "weather/WeatherType.h"
 #include "options/Options.h"
+#include "scenes/SceneNames.h"
+#include "weather/WeatherType.h"
 
 namespace {
+
+std::string SceneList() {
+    std::string list;
+    for (const char* name : SceneNames::All) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
 
 cxxopts::Options MakeOptions() {
     cxxopts::Options o("blockisle", "Blockisle: a block-world survival game");
@@ -13,7 +20,7 @@ cxxopts::Options MakeOptions() {
         "headless", "run without a window, at a fixed frame time of 1/60 s")(
         "frames", "stop after N frames and exit 0", cxxopts::value<long>(), "N")(
         "seed", "seed of the random generator (default: from the clock)", cxxopts::value<uint64_t>(), "N")(
-        "scene", "start in this scene instead of the menu (Menu, Game)", cxxopts::value<std::string>(),
+        "scene", "start in this scene instead of the menu (" + SceneList() + ")", cxxopts::value<std::string>(),
         "NAME")("input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
         "report", "on exit, write a JSON report of the run", cxxopts::value<std::string>(), "FILE")(
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(

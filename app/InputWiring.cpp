@@ -2,12 +2,17 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/GameControllerInput.h"
-#include "platform/KeyboardMouseInput.h"
-#include "platform/ScriptedInput.h"
-#include "platform/TouchControls.h"
-#include "platform/Window.h"
+#include "platform/runtime/Engine.h"
+#include "platform/input/sdl/GameControllerInput.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/input/sdl/TouchControls.h"
+#include "platform/window/Window.h"
+#include "platform/input/sdl/GameControllerInput.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/input/sdl/TouchControls.h"
+#include "platform/runtime/Engine.h"
+#include "platform/window/Window.h"
 
 void ConnectWindowInput(engine::Engine& engine, engine::Window& window) {
     auto keyboardMouse = std::make_shared<engine::KeyboardMouseInput>(&engine.input());

@@ -1,6 +1,6 @@
 #include "app/RandomInput.h"
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/InputSource.h"
+#include "platform/input/InputSource.h"
 
 // A seeded random player for soak runs: walks, looks, jumps, removes and places blocks, opens the
 // picker and clicks in it, pauses and resumes. The same seed gives the same input every run.

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/FrameStats.h"
+#include "platform/core/FrameStats.h"
 
 // The wall-time figures of the run report. Loading lasts from the program's start to the end of
 // the frame the loaded scene reports in "loading_end_frame"; a scene that reports none and shows

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppScenes.h"
+#include "scenes/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "app/RandomInput.h"
@@ -16,13 +16,19 @@
 #include "app/SoakMonitor.h"
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
-#include "platform/Engine.h"
-#include "platform/FileWriter.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/LoadingScreen.h"
-#include "platform/Log.h"
-#include "platform/ScriptedInput.h"
-#include "platform/WindowedApp.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/FileWriter.h"
+#include "platform/runtime/HeadlessRunner.h"
+#include "platform/gui/LoadingScreen.h"
+#include "platform/core/Log.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/window/WindowedApp.h"
+#include "platform/core/Log.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessRunner.h"
+#include "platform/window/WindowedApp.h"
+#include "scenes/SceneNames.h"
 #include "scenes/WeatherSetup.h"
 
 namespace {
@@ -96,10 +102,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
+    const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
     if (!engine.HasScene(first)) {
         std::string known;
-        for (const auto& name : engine.SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        for (const std::string& name : engine.RegisteredScenes())
+            known += (known.empty() ? "" : ", ") + name;
         return Fail("unknown scene '" + first + "' (known: " + known + ")");
     }
 

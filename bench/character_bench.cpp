@@ -5,8 +5,8 @@
 #include "character/CharacterCollider.h"
 #include "character/CharacterMotor.h"
 #include "character/MapRayIntersection.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "world/Block.h"
 #include "world/Map.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "creatures/ZombieSpawn.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/Log.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/GameScene.h"
 

@@ -14,9 +14,10 @@
 #include "generation/WorldGenerator.h"
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/Engine.h"
-#include "scenes/BlockSetFile.h"
+#include "platform/runtime/Engine.h"
+#include "content/BlockSetFile.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
@@ -154,7 +155,7 @@ void BM_GameScene_LoadingPhase(benchmark::State& state) {
         std::string error;
         if (!RegisterGameScenes(*engine, error)) state.SkipWithError(error.c_str());
         state.ResumeTiming();
-        engine->LoadScene("Game");
+        engine->LoadScene(SceneNames::Game);
         while (!GameScene::LoadingEndFrame(engine->scene()) && engine->frameCount() < 5000) {
             const double before = ThreadCpuMs();
             engine->Step(1 / 60.f);

@@ -6,7 +6,7 @@
 
 #include "generation/WorldGenerator.h"
 #include "options/Options.h"
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
 
 namespace {

@@ -15,13 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include "generation/TerrainGenerator.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/FrameStats.h"
-#include "platform/GpuMeshCache.h"
-#include "platform/MathUtil.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/FrameStats.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/core/MathUtil.h"
+#include "platform/window/WindowedApp.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
 #include "world/Block.h"
@@ -96,7 +97,7 @@ World& Get() {
         o.mute = true;
         world.app = engine::WindowedApp::Create(e, o, world.error);
         if (!world.app) return world;
-        e.LoadScene("Game");
+        e.LoadScene(SceneNames::Game);
         // The scene brings its own clock; a bare world gets one here.
         world.clock = e.scene().FindObjectOfType<ToD_Base>();
         if (!world.clock) world.clock = DayNightRig::Create(e.scene());

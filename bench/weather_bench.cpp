@@ -13,10 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/window/WindowedApp.h"
 #include "scenes/WeatherSetup.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"

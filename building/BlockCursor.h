@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Prefab.h"
+#include "platform/scene/Prefab.h"
 
 namespace engine {
 class Mesh;

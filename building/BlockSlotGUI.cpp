@@ -1,10 +1,10 @@
 #include "building/BlockSlotGUI.h"
 
 #include "building/Builder.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/Screen.h"
-#include "platform/UiScale.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/UiScale.h"
 #include "world/Block.h"
 
 void BlockSlotGUI::Start() {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 
 class Builder;
 

@@ -3,16 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "building/GUIManager.h"
 #include "building/InventoryGUI.h"
 #include "character/BlockCharacterCollision.h"
 #include "character/CharacterCollider.h"
 #include "character/MapRayIntersection.h"
 #include "creatures/PigTrainSpawn.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "scenes/SceneNames.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
@@ -111,7 +114,7 @@ void Builder::Remove() {
     const std::optional<Vector3i> c = GetCursor(true);
     if (!c) return;
     // The training script must see the flag before the world changes under it.
-    if (engine().scene().name() == "Train") PigTrainSpawn::block_destroy_train = true;
+    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_destroy_train = true;
     map->SetBlockAndRecompute(BlockData(), *c);
     ++removed_;
 }
@@ -127,7 +130,7 @@ void Builder::Place() {
     map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
     if (!selectedBlock) return;
     ++placed_;
-    if (engine().scene().name() == "Train") PigTrainSpawn::block_set_train = true;
+    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_set_train = true;
 }
 
 void Builder::ShowCursor() {

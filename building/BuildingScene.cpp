@@ -7,8 +7,8 @@
 #include "building/GameGUI.h"
 #include "building/InventoryGUI.h"
 #include "building/PauseGUI.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "survival/PlayerCOntr.h"
 
 Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,

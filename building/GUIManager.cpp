@@ -1,7 +1,7 @@
 #include "building/GUIManager.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 GUIManager* GUIManager::guimanager() {
     if (!_guiManager && engine::Engine::HasCurrent()) {

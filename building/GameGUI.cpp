@@ -1,8 +1,10 @@
 #include "building/GameGUI.h"
 
-#include "platform/GUI.h"
-#include "platform/Screen.h"
-#include "platform/UiScale.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/UiScale.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 
 void GameGUI::OnGUI() {
     // A white "+" inside a dark rim, so it shows on the sky, snow and sand as on grass and water,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The crosshair at the centre of the screen while the game runs; switched off while paused.
 class GameGUI : public engine::Component {

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "options/OptionsScreen.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void PauseGUI::OnGUI() {
     using engine::GUI;

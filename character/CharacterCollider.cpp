@@ -1,8 +1,8 @@
 #include "character/CharacterCollider.h"
 
 #include "character/MapCharacterCollision.h"
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Transform.h"
 #include "world/Map.h"
 
 void CharacterCollider::FindMap() {

@@ -1,8 +1,8 @@
 #include "character/CharacterMotor.h"
 
 #include "character/CharacterCollider.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void CharacterMotor::Awake() {
     character = gameObject().GetComponent<CharacterCollider>();

@@ -4,7 +4,7 @@
 
 #include "character/CharacterMotorJumping.h"
 #include "character/CharacterMotorMoving.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class CharacterCollider;
 

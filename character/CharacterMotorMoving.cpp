@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "character/CharacterMotor.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 void CharacterMotorMoving::ApplyMoving(const CharacterMotor& motor, glm::vec3& velocity) const {
     const glm::vec3 wished = motor.inputMoveDirection * moveSpeed;

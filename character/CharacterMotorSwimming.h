@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class CharacterCollider;
 

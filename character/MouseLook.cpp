@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
-#include "platform/Transform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
+#include "platform/scene/Transform.h"
 
 void MouseLook::Start() {
     const glm::vec3 e = transform().eulerAngles();

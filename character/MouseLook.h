@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "character/Axis.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Turns its object from the look axes ("Mouse X", "Mouse Y") every frame, easing towards the
 // wished angles. The player's body uses Y (heading only), its camera X (pitch only).

@@ -5,8 +5,8 @@
 #include "character/CharacterMotor.h"
 #include "character/CharacterMotorSwimming.h"
 #include "character/MouseLook.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 void AddPlayerMovement(engine::GameObject& player, engine::GameObject& camera) {
     auto* collider = player.AddComponent<CharacterCollider>();

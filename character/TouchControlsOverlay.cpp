@@ -1,8 +1,7 @@
 #include "character/TouchControlsOverlay.h"
 
-#include "platform/Engine.h"
-#include "platform/TouchControls.h"
+#include "platform/runtime/Engine.h"
 
 void TouchControlsOverlay::OnGUI() {
-    if (auto controls = engine().input().FindSource<engine::TouchControls>()) controls->DrawGUI();
+    engine().input().DrawSourcesGUI();
 }

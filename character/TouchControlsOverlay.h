@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Draws the engine's on-screen touch controls while its object is active: the game shows and
 // hides the controls by switching this object, as it does during loading.

@@ -2,11 +2,11 @@
 
 #include "character/CharacterMotor.h"
 #include "creatures/PigTrainSpawn.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MathUtil.h"
-#include "platform/MeshRenderer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/MathUtil.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Prefab.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Prefab.h"
 
 namespace engine {
 class AudioClip;

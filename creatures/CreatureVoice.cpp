@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void CreatureVoice::Start() {
     if (engine::GameObject* p = engine().scene().FindWithTag("Player")) player_ = p->handle();

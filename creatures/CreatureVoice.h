@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 class AudioClip;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The training script's progress flags: each is raised by the game code that sees the player do
 // the step (kill a pig, eat meat, remove a block, place one, set the bed down, kill a zombie) and

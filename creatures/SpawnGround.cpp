@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "character/MapRayIntersection.h"
-#include "platform/MathUtil.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "platform/core/MathUtil.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "world/Map.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Prefab.h"
+#include "platform/scene/Prefab.h"
 #include "world/Vector3i.h"
 
 namespace engine {

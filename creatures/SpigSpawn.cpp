@@ -4,8 +4,8 @@
 
 #include "creatures/SpawnGround.h"
 #include "generation/WorldGenerator.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/Log.h"
 #include "world/Map.h"
 
 void SpigSpawn::Start() {

@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Prefab.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Routine.h"
 #include "world/Vector3i.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The game's ad requests. For now only what the weapon pick-ups and the sleep need: the weapon
 // ad timer and a request through the engine's advertising facade.

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "options/OptionsScreen.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "scenes/SceneNames.h"
 
 void MenuGL::Start() {
     // The menu is used with the pointer, wherever the previous scene left it.
@@ -17,17 +21,17 @@ void MenuGL::Start() {
 void MenuGL::StartGame() {
     engine::Engine& e = engine();
     if (e.settings().GetInt(kFirstTimeKey, 0) != 0) {
-        e.LoadScene("Game");
+        e.LoadScene(SceneNames::Game);
         return;
     }
     // The training is offered once it exists; until then the key stays unwritten so the first
     // start that has a training still goes through it.
-    if (!e.HasScene("Train")) {
-        e.LoadScene("Game");
+    if (!e.HasScene(SceneNames::Train)) {
+        e.LoadScene(SceneNames::Game);
         return;
     }
     e.settings().SetInt(kFirstTimeKey, 1);
-    e.LoadScene("Train");
+    e.LoadScene(SceneNames::Train);
 }
 
 void MenuGL::Quit() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The main menu's buttons. Starting goes to the training on the very first start and straight to
 // the world afterwards; the stored setting "FirstTimeApp" remembers that the training has begun.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/blockisle-fuzz-settings-" + std::to_string(::getpid());

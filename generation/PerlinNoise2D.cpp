@@ -1,6 +1,6 @@
 #include "generation/PerlinNoise2D.h"
 
-#include "platform/PerlinNoise.h"
+#include "platform/core/PerlinNoise.h"
 
 PerlinNoise2D::PerlinNoise2D(float scale, engine::Random& random) : scale(scale) {
     // Two separate statements: the draw order (x, then y) is part of what a seed reproduces.

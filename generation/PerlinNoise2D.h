@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 // Fractal 2D noise: a sum of octaves of the engine's 2D noise, each at twice the frequency and
 // `persistence` times the amplitude of the one before. The random offset makes every world

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 // Gradient lattice noise in 3D: a fixed permutation hashes each lattice point to one of 256
 // random unit gradients; the value is 0 at every lattice point and about -1..1 in between.

@@ -2,7 +2,7 @@
 
 #include "generation/NoiseArray2D.h"
 #include "generation/NoiseArray3D.h"
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 #include "world/Vector3i.h"
 
 class Block;

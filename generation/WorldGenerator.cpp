@@ -2,11 +2,11 @@
 
 #include "generation/ViewDistance.h"
 #include "options/Options.h"
-#include "platform/RenderSettings.h"
+#include "platform/render/RenderSettings.h"
 
 #include "lighting/ChunkSunLightComputer.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"

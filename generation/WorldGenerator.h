@@ -5,10 +5,10 @@
 
 #include "generation/TerrainGenerator.h"
 #include "generation/TreeGenerator.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Routine.h"
 #include "world/ColumnMap.h"
 
 class Map;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "meshing/MeshBuilder.h"
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 class Chunk;
 

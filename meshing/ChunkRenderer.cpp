@@ -3,10 +3,10 @@
 #include <string>
 
 #include "meshing/ChunkBuilder.h"
-#include "platform/GameObject.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
 #include "world/Map.h"

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 // The vertex data and per-atlas triangle lists of one mesh being assembled on the CPU.
 // Cleared and refilled for every chunk, so the capacity of the largest chunk stays allocated.

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "options/Options.h"
-#include "platform/AudioDevice.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/KeyboardMouseInput.h"
-#include "platform/Screen.h"
-#include "platform/TouchControls.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/core/Screen.h"
+#include "platform/input/sdl/TouchControls.h"
 
 OptionsEffects* OptionsEffects::Install(engine::Engine& engine) {
     engine::GameObject* object = engine.scene().Create("Options");

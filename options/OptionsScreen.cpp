@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "options/Options.h"
-#include "platform/Component.h"
-#include "platform/Rect.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Rect.h"
 
 // The options screen, over the menu or the pause screen: one row per option with buttons to
 // lower and raise it (switches toggle), "Reset to defaults" and "Back". Changes apply and are

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Mesh.h"
+#include "platform/render/Mesh.h"
 
 BoxModel& BoxModel::Box(const glm::vec3& lo, const glm::vec3& hi, const glm::vec4& color) {
     for (int axis = 0; axis < 3; ++axis) {

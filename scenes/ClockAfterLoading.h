@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 // Holds the day-night clock's object inactive while the loading screen is up and switches it on
 // once the screen has gone, so the day begins at its start hour when the player first sees the

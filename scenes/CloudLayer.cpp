@@ -8,13 +8,13 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/Texture.h"
 #include "weather/CameraFollower.h"
 #include "weather/CloudCover.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Prefab.h"
+#include "platform/scene/Prefab.h"
 
 // The creature and item templates of the world scenes, modelled from boxes: the pig and the
 // zombie (collider, motor, trigger volume, animator, a body whose material flashes red, a voice),

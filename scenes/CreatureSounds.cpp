@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/sdl/AudioClip.h"
 
 namespace {
 

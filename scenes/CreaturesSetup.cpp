@@ -2,14 +2,15 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "creatures/AnimalAI.h"
 #include "creatures/SpigSpawn.h"
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "creatures/ZombieSpawn.h"
-#include "platform/DebugOverlay.h"
-#include "platform/Engine.h"
+#include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/CreatureModels.h"
 
 namespace {

@@ -14,7 +14,7 @@ std::string DataFolder::ExecutableFolder() {
 std::vector<std::string> DataFolder::Candidates() {
     std::vector<std::string> folders;
     if (const char* dir = std::getenv("BLOCKISLE_SOURCE_DIR"); dir && *dir)
-        folders.push_back((fs::path(dir) / "scenes").string());
+        folders.push_back((fs::path(dir) / "content").string());
     if (const std::string exe = ExecutableFolder(); !exe.empty()) {
         folders.push_back((fs::path(exe) / "data").string());
         folders.push_back((fs::path(exe).parent_path() / "share" / "blockisle").string());

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Where the game's data files (the block set, tile pictures) are found, first match wins:
-// $BLOCKISLE_SOURCE_DIR/scenes, a "data" folder beside the executable (a copied game), the
+// $BLOCKISLE_SOURCE_DIR/content, a "data" folder beside the executable (a copied game), the
 // install prefix's share/blockisle (after `cmake --install`), then the source checkout the game
 // was built from.
 class DataFolder {

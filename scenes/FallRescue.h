@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Puts a player who has fallen below the world (through a hole dug in its bottom layer) back on
 // the ground at the start point, with one log line. Nothing else of the player changes, so its

@@ -8,16 +8,21 @@
 #include "character/TouchControlsOverlay.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/Camera.h"
-#include "platform/DebugOverlay.h"
-#include "platform/Engine.h"
-#include "platform/LoadingScreen.h"
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
+#include "platform/scene/Camera.h"
+#include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/LoadingScreen.h"
+#include "platform/gui/LoadingScreen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "content/BlockSetFile.h"
 #include "scenes/ClockAfterLoading.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/DataFolder.h"
 #include "scenes/FallRescue.h"
 #include "scenes/PlayerStart.h"
+#include "scenes/SceneNames.h"
 #include "scenes/SeaLook.h"
 #include "scenes/SurvivalSetup.h"
 #include "scenes/WeatherSetup.h"
@@ -41,7 +46,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
     if (!loaded) return false;
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
-    engine.RegisterScene("Game",
+    engine.RegisterScene(SceneNames::Game,
                          [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
 
     engine::Engine* e = &engine;
@@ -57,11 +62,11 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     SurvivalSetup::RegisterReportFields(engine);
     CreaturesSetup::RegisterReportFields(engine);
     // Lines of the F3 overlay; they read whatever scene is loaded.
-    engine::DebugOverlay::SetLine("chunks", [e] {
+    engine.SetDebugLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
                std::to_string(GameScene::ChunkRenderers(e->scene())) + " with meshes)";
     });
-    engine::DebugOverlay::SetLine(
+    engine.SetDebugLine(
         "columns built", [e] { return std::to_string(GameScene::ColumnsBuilt(e->scene())); });
     return true;
 }

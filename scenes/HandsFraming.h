@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Places the hands (this object, a child of the camera) at the lower right of the view, pulled
 // in on narrow portrait screens so the held item stays in sight.

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 

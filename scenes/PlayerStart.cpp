@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "generation/WorldGenerator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "world/Map.h"
 
 namespace {

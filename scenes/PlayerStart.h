@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 
 class WorldGenerator;
 

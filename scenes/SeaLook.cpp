@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "generation/TerrainGenerator.h"
-#include "platform/FarSea.h"
-#include "platform/Material.h"
+#include "platform/render/FarSea.h"
+#include "platform/render/Material.h"
 #include "world/Atlas.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"

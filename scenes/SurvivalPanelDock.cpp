@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/core/Screen.h"
 #include "scenes/SurvivalUIScale.h"
 
 void SurvivalPanelDock::Update() {

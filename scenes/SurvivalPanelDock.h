@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Keeps a piece of the survival HUD (this object's RectTransform) clear of the touch controls.
 // The inventory panel, anchored at the bottom centre, sits at the bottom edge in landscape, where

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/gui/Sprite.h"
 
 // The survival HUD's pictures, painted by code: the blood vignette and the 16 x 16 pixel-art
 // icons of the inventory panel. Each picture is made once and shared. A weapon icon's name is

@@ -5,19 +5,20 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/MathUtil.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TriggerVolume.h"
+#include "platform/scene/Animator.h"
+#include "platform/gui/Button.h"
+#include "platform/scene/Camera.h"
+#include "platform/gui/Canvas.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/Image.h"
+#include "platform/core/MathUtil.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/TriggerVolume.h"
 #include "scenes/HandsFraming.h"
 #include "scenes/ItemModels.h"
 #include "scenes/SurvivalPanelDock.h"

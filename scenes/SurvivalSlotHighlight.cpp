@@ -1,8 +1,8 @@
 #include "scenes/SurvivalSlotHighlight.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/gui/Canvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Screen.h"
 
 float SurvivalUIScale::ScaleFor(float width, float height) {
     return std::max(std::min(width, height) / kReferenceSide, kMinScale);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Scales the canvas on its object by the screen's shorter side, so the HUD keeps its size
 // relative to the screen in portrait and landscape: one UI unit per pixel on a 720-pixel-high

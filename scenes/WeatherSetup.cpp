@@ -3,13 +3,14 @@
 #include <memory>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Material.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderSettings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "scenes/CloudLayer.h"
 #include "scenes/WeatherSounds.h"
 #include "timeofday/ToD_Base.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/sdl/AudioClip.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "survival/ColliderWeapon.h"
 
-#include "platform/GameObject.h"
-#include "platform/TriggerVolume.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TriggerVolume.h"
 #include "survival/PlayerCOntr.h"
 
 void ColliderWeapon::Start() {

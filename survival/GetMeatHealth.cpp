@@ -1,7 +1,7 @@
 #include "survival/GetMeatHealth.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "survival/GetWeaponPlayer.h"
 #include "survival/InvOpenClose.h"
 

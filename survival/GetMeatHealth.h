@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A piece of meat lying in the world, spinning; the player walking into it adds one to the meat
 // count.

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 
 void HPUSTGOLOD::Start() {
     if (engine::GameObject* overlay = blood_screen_go.get())

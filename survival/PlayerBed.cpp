@@ -1,8 +1,8 @@
 #include "survival/PlayerBed.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The placed bed: it marks that a bed stands, hands its camera (on the child tagged "SleepCam")
 // and its position to the panel for sleeping, and tells the panel whether the player is at it.

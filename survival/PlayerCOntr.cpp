@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "creatures/PigTrainSpawn.h"
-#include "platform/Animator.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Animator.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 

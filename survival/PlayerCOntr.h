@@ -4,8 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 
 #include "building/Builder.h"
 #include "character/MapRayIntersection.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MathUtil.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/MathUtil.h"
 #include "world/Map.h"
 
 void RAyCast::Start() {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "character/Ray.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Prefab.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Prefab.h"
 #include "world/Vector3i.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "survival/TEstAttackZone.h"
 
 #include "creatures/ZombieAI.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The player's attack range: a trigger volume in front of the player. A zombie (tagged "Enemy")
 // inside it has `player_dist` set, and cleared again when it leaves; zombies attack only from

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The restore button's action: full health, fatigue and hunger at a press.
 class UDALIT : public engine::Component {

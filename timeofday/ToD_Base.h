@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Light.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Light.h"
 #include "timeofday/Timeset.h"
 
 // The game clock: the fraction of the day advancing with frame time, the sun and moon turned from

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Transform.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Transform.h"
 
 glm::vec3 CameraFollower::PlaceFor(const glm::vec3& camera, double seconds) const {
     glm::vec3 p = camera + offset;

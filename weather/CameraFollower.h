@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Keeps its object around the drawing camera, so that effects made in world space (falling
 // rain, a cloud deck) are always where the player looks. With `snap` set, the horizontal

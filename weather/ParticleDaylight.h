@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Particles are drawn without lighting; this dims the particle system on its object with the
 // light of the day, so rain and snow do not glow in the dark. `color` is the full-daylight

@@ -1,6 +1,6 @@
 #include "weather/WeatherStartSnap.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "weather/Weather_Base.h"
 #include "weather/Weather_Controller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Put after the weather kinds on the weather master: in its first frame it sets the sky, lights,
 // clouds and fog straight to the values of the kind that has been switched on, instead of

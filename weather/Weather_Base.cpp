@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/Log.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Controller.h"
 #include "weather/Weather_SoundFade.h"

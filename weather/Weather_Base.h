@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Handle.h"
 #include "weather/WeatherType.h"
 
 class Weather_Controller;

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "weather/Weather_Controller.h"
 
 namespace {

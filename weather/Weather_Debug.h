@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/GUISkin.h"
-#include "platform/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/gui/GUISkin.h"
+#include "platform/core/Handle.h"
 
 class Weather_Controller;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 engine::Routine Weather_SoundFade::FadeAudio(float fTimeToFade, float fSoundVolume, Fade fadeType) {
     const float from = fadeType == Fade::IN ? 0.0f : fSoundVolume;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 // Fades the volume of the sound source on the same object in or out over a number of seconds.
 class Weather_SoundFade : public engine::Component {

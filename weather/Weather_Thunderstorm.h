@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/AudioClip.h"
-#include "platform/Routine.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/scene/Routine.h"
 #include "weather/Weather_Precipitation.h"
 
 // A thunderstorm: heavy rain on `_gPartRain` and lightning. Each initialisation makes the

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Rect.h"
+#include "platform/core/Rect.h"
 #include "world/Atlas.h"
 #include "world/Vector3i.h"
 

@@ -1,8 +1,8 @@
 // The block picker's preview of a block type, drawn with the immediate-mode GUI of the platform
 // layer: the preview face's tile cut out of the atlas picture.
-#include "platform/GUI.h"
-#include "platform/GUIEvent.h"
-#include "platform/Material.h"
+#include "platform/gui/GUI.h"
+#include "platform/gui/GUIEvent.h"
+#include "platform/render/Material.h"
 #include "world/Block.h"
 
 bool Block::DrawPreview(const Rect& rect) const {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 #include "world/Atlas.h"
 #include "world/Block.h"
 

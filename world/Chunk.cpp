@@ -1,6 +1,6 @@
 #include "world/Chunk.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "world/Check.h"
 
 ChunkRendererBase* Chunk::GetChunkRendererInstance() {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/Handle.h"
+#include "platform/core/Handle.h"
 #include "world/BlockData.h"
 #include "world/ChunkRendererBase.h"
 #include "world/Vector3i.h"

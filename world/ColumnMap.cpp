@@ -1,6 +1,6 @@
 #include "world/ColumnMap.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "world/WorldReach.h"
 
 std::optional<Vector3i> ColumnMap::GetClosestEmptyColumn(int cx, int cz, int rad) {

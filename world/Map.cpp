@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Scene.h"
 #include "world/WorldReach.h"
 
 void Map::Awake() {

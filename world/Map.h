@@ -1,9 +1,9 @@
 #pragma once
 
-#include "lighting/LightMap.h"
-#include "lighting/SunLightMap.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "world/LightMap.h"
+#include "world/SunLightMap.h"
+#include "platform/scene/Component.h"
+#include "platform/core/Handle.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"

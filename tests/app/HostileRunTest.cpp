@@ -120,7 +120,7 @@ TEST_F(HostileRun, ACopiedOrInstalledGameReadsTheDataBesideIt) {
                   std::string::npos)
             << Output();
     }
-    fs::copy_file(BLOCKISLE_SOURCE_DIR "/scenes/blocks.json", beside,
+    fs::copy_file(BLOCKISLE_SOURCE_DIR "/content/blocks.json", beside,
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0) << Output();
 }

@@ -99,9 +99,9 @@ TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
 }
 
 TEST_F(Run, UnusableBlockSetStopsStartUpWithOneMessage) {
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "scenes" / "blocks.json") << "{ \"atlases\": [ broken";
-    const std::string file = (dir / "scenes" / "blocks.json").string();
+    fs::create_directories(dir / "content");
+    std::ofstream(dir / "content" / "blocks.json") << "{ \"atlases\": [ broken";
+    const std::string file = (dir / "content" / "blocks.json").string();
     EXPECT_EQ(
         Exec("--headless --frames 1 --scene Game", "BLOCKISLE_SOURCE_DIR='" + dir.string() + "'"),
         1);

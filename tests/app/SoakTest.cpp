@@ -12,8 +12,8 @@
 
 #include "app/RandomInput.h"
 #include "app/SoakMonitor.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "character/PlayerMovement.h"
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/MeshFilter.h"
+#include "platform/render/MeshFilter.h"
 #include "world/ColumnMap.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "BuildingWorld.h"
 #include "building/BlockCursor.h"
-#include "platform/GUIEvent.h"
-#include "platform/Mesh.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
+#include "platform/gui/GUIEvent.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "character/CharacterMotor.h"
 #include "character/CharacterMotorSwimming.h"
 #include "character/PlayerMovement.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "CharacterWorld.h"
 #include "character/MouseLook.h"
 #include "character/PlayerMovement.h"
-#include "platform/MathUtil.h"
+#include "platform/core/MathUtil.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "CharacterWorld.h"
 #include "character/CharacterCollider.h"
 #include "character/PlayerMovement.h"
-#include "platform/ScriptedInput.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "CharacterWorld.h"
 #include "character/TouchControlsOverlay.h"
-#include "platform/GUI.h"
-#include "platform/TouchControls.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/sdl/TouchControls.h"
 
 namespace {
 

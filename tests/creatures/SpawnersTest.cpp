@@ -10,7 +10,7 @@
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieSpawn.h"
 #include "generation/WorldGenerator.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

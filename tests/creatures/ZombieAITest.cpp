@@ -6,7 +6,7 @@
 
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "flow/MenuGL.h"
-#include "flow/MenuScene.h"
-#include "platform/Engine.h"
+#include "scenes/MenuScene.h"
+#include "platform/runtime/Engine.h"
 
 namespace fs = std::filesystem;
 

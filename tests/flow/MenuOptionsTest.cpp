@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "flow/MenuScene.h"
+#include "scenes/MenuScene.h"
 #include "options/OptionsScreen.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "generation/NoiseArray3D.h"
 #include "generation/PerlinNoise2D.h"
 #include "generation/PerlinNoise3D.h"
-#include "platform/PerlinNoise.h"
+#include "platform/core/PerlinNoise.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "tests/generation/TestWorld.h"
 
 namespace {

@@ -6,8 +6,10 @@
 
 #include "generation/ViewDistance.h"
 #include "options/Options.h"
-#include "platform/Camera.h"
-#include "platform/RenderSettings.h"
+#include "platform/scene/Camera.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Camera.h"
+#include "scenes/ProcessState.h"
 #include "survival/PlayerCOntr.h"
 #include "tests/generation/TestWorld.h"
 
@@ -56,7 +58,7 @@ class GeneratorScene {
 };
 
 TEST(WorldGenerator, LoadsTheFirst45ColumnsNearestFirstThenEndsTheLoadingScreenOnce) {
-    WorldGenerator::load_end = false;  // a program-wide flag: start as a fresh run would
+    ResetProcessState();  // WorldGenerator::load_end is program-wide: start as a fresh run would
     GeneratorScene s(7);
     ASSERT_EQ(s.generator->player.get(), s.player);
     ASSERT_EQ(s.generator->treeGenerator.size(), 1u);

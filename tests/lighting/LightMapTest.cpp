@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lighting/LightMap.h"
-#include "lighting/SunLightMap.h"
+#include "world/LightMap.h"
+#include "world/SunLightMap.h"
 #include "tests/world/TestWorld.h"
 
 TEST(LightMap, ReadsAtLeastOne) {

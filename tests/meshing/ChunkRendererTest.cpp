@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/meshing/MeshingWorld.h"
 #include "world/Chunk.h"
 

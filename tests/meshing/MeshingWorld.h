@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "meshing/ChunkRenderer.h"
-#include "platform/Engine.h"
-#include "platform/Material.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/Material.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"

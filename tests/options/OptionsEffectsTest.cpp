@@ -7,13 +7,13 @@
 
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/KeyboardMouseInput.h"
-#include "platform/TouchControls.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/input/sdl/TouchControls.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "options/Options.h"
 #include "options/OptionsScreen.h"
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/GUIStyle.h"
-#include "platform/Screen.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/gui/GUIStyle.h"
+#include "platform/core/Screen.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "options/Options.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 

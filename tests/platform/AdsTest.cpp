@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

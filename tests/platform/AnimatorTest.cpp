@@ -1,9 +1,9 @@
-#include "platform/Animator.h"
+#include "platform/scene/Animator.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
 
 using engine::Animator;
 using engine::Engine;

@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "tests/support/TestEngine.h"
 
 using engine::Engine;
 
@@ -21,7 +22,7 @@ namespace {
 
 TEST(AudioSource, PlaysThroughToTheEndWithoutADevice) {
     ASSERT_FALSE(engine::AudioDevice::Open(/*mute=*/true));
-    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    Engine engine{TestEngineOptions()};
     auto clip =
         engine::AudioClip::FromSamples("beep", std::vector<float>(22050, 0.25f));  // half a second
     auto* once = engine.scene().Create("once")->AddComponent<engine::AudioSource>();
@@ -45,7 +46,7 @@ TEST(AudioSource, PlaysThroughToTheEndWithoutADevice) {
 TEST(AudioSource, MixerPlaysVoicesOnTheAudioThread) {
     if (!engine::AudioDevice::Open(/*mute=*/false))
         GTEST_SKIP() << "no audio device, not even SDL's dummy one";
-    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    Engine engine{TestEngineOptions()};
     auto* source = engine.scene().Create("thunder")->AddComponent<engine::AudioSource>();
     std::vector<float> stereo(2 * 2205);  // a tenth of a second
     for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = (i % 2) ? -0.5f : 0.5f;
@@ -102,7 +103,7 @@ TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
 }
 
 TEST(ParticleSystem, EmitsWhileOnAndLetsTheLivingFinishWhenOff) {
-    Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-av-test.settings"}};
+    Engine engine{TestEngineOptions()};
     auto* o = engine.scene().Create("rain");
     o->transform().localPosition = {0, 20, 0};
     auto* ps = o->AddComponent<engine::ParticleSystem>();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 using engine::Component;
 using engine::Engine;

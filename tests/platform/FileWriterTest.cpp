@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "platform/FileWriter.h"
+#include "platform/core/FileWriter.h"
 
 namespace fs = std::filesystem;
 using engine::FileWriter;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/FrameStats.h"
+#include "platform/core/FrameStats.h"
 
 namespace {
 

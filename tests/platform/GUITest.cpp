@@ -1,4 +1,4 @@
-#include "platform/GUI.h"
+#include "platform/gui/GUI.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GUIEvent.h"
-#include "platform/GUILayout.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUIEvent.h"
+#include "platform/gui/GUILayout.h"
+#include "platform/input/ScriptedInput.h"
 
 using engine::Engine;
 using engine::GUI;

@@ -1,4 +1,4 @@
-#include "platform/GameControllerInput.h"
+#include "platform/input/sdl/GameControllerInput.h"
 
 #include <gtest/gtest.h>
 

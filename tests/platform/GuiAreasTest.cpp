@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
-#include "platform/KeyboardMouseInput.h"
-#include "platform/TouchControls.h"
+#include "platform/input/Input.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/input/sdl/TouchControls.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/KeyboardMouseInput.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderSettings.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/window/WindowedApp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/PerlinNoise.h"
+#include "platform/core/PerlinNoise.h"
 
 #include <cmath>
 

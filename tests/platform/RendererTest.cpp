@@ -1,17 +1,18 @@
-#include "platform/Renderer.h"
+#include "platform/render/gl/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderSettings.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/window/WindowedApp.h"
+#include "tests/support/TestEngine.h"
 
 using engine::Engine;
 
@@ -65,8 +66,7 @@ std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
 }
 
 TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
-    Engine engine{
-        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    Engine engine{TestEngineOptions()};
     std::string error;
     auto app = OffscreenApp(engine, 96, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
@@ -106,8 +106,7 @@ TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
 }
 
 TEST(Renderer, ColourChangesGoUpAloneAndShowAtOnce) {
-    Engine engine{
-        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    Engine engine{TestEngineOptions()};
     std::string error;
     auto app = OffscreenApp(engine, 64, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
@@ -155,8 +154,7 @@ std::shared_ptr<engine::Mesh> Square(float z, float half) {
 }
 
 TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {
-    Engine engine{
-        Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-renderer-test.settings"}};
+    Engine engine{TestEngineOptions()};
     std::string error;
     auto app = OffscreenApp(engine, 64, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 
 using engine::Component;
 using engine::Engine;

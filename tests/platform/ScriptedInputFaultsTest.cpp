@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Key.h"
-#include "platform/ScriptedInput.h"
+#include "platform/input/Key.h"
+#include "platform/input/ScriptedInput.h"
 
 using engine::ScriptedInput;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/input/ScriptedInput.h"
 
 using engine::ScriptedInput;
 

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace fs = std::filesystem;
 using engine::Settings;

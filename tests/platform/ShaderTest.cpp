@@ -1,12 +1,12 @@
-#include "platform/Shader.h"
+#include "platform/render/gl/Shader.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/Renderer.h"
-#include "platform/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/window/Window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 
 #include <gtest/gtest.h>
 

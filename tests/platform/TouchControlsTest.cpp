@@ -1,10 +1,11 @@
-#include "platform/ScriptedInput.h"
-#include "platform/TouchControls.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/input/sdl/TouchControls.h"
+#include "platform/input/sdl/TouchControls.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/GUI.h"
-#include "platform/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {

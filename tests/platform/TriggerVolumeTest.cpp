@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/TriggerVolume.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/TriggerVolume.h"
 
 using engine::Component;
 using engine::Engine;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/BlockSetFile.h"
+#include "content/BlockSetFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "timeofday/ToD_Base.h"
 
 namespace {

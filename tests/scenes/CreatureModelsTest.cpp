@@ -7,10 +7,10 @@
 
 #include "creatures/AnimalAI.h"
 #include "creatures/ZombieAI.h"
-#include "platform/Animator.h"
-#include "platform/AudioClip.h"
-#include "platform/Engine.h"
-#include "platform/MeshRenderer.h"
+#include "platform/scene/Animator.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/CreatureSounds.h"
 
 namespace {

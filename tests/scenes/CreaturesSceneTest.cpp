@@ -4,14 +4,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "creatures/SpigSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "creatures/ZombieSpawn.h"
 #include "generation/WorldGenerator.h"
-#include "platform/Engine.h"
-#include "platform/MeshRenderer.h"
-#include "platform/TriggerVolume.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/TriggerVolume.h"
 #include "scenes/GameScene.h"
 #include "survival/HPUSTGOLOD.h"
 #include "timeofday/ToD_Base.h"

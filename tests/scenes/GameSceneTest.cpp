@@ -1,12 +1,13 @@
 #include "scenes/GameScene.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "generation/WorldGenerator.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/LoadingScreen.h"
-#include "scenes/BlockSetFile.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/LoadingScreen.h"
+#include "content/BlockSetFile.h"
 #include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"

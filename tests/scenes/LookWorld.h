@@ -9,11 +9,11 @@
 #include <glm/glm.hpp>
 
 #include "lighting/ChunkSunLightComputer.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/MathUtil.h"
-#include "platform/WindowedApp.h"
-#include "scenes/BlockSetFile.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/MathUtil.h"
+#include "platform/window/WindowedApp.h"
+#include "content/BlockSetFile.h"
 #include "scenes/GameScene.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"

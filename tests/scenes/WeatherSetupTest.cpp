@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/AudioClip.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Material.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderSettings.h"
+#include "platform/audio/sdl/AudioClip.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "scenes/WeatherSounds.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "building/GameGUI.h"
-#include "platform/FarSea.h"
+#include "platform/render/FarSea.h"
 #include "tests/scenes/LookWorld.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SurvivalWorld.h"
-#include "platform/Animator.h"
-#include "platform/Screen.h"
-#include "platform/TriggerVolume.h"
+#include "platform/scene/Animator.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/TriggerVolume.h"
 #include "survival/RAyCast.h"
 
 namespace {

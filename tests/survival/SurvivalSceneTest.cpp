@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "flow/ADS.h"
-#include "platform/Engine.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/input/ScriptedInput.h"
 #include "scenes/GameScene.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/RectTransform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "scenes/SurvivalSetup.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"

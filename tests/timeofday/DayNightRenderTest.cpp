@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/MathUtil.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/RenderSettings.h"
-#include "platform/WindowedApp.h"
+#include "platform/scene/Camera.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
+#include "platform/core/MathUtil.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/window/WindowedApp.h"
 #include "timeofday/ToD_Base.h"
 
 using engine::Engine;

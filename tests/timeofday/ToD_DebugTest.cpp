@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/GUI.h"
-#include "platform/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/ScriptedInput.h"
 #include "timeofday/ToD_Base.h"
 
 using engine::Engine;

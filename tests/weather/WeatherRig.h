@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RenderSettings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
+#include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Cloudy.h"
 #include "weather/Weather_Controller.h"

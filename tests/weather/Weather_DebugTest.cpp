@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WeatherRig.h"
-#include "platform/ScriptedInput.h"
+#include "platform/input/ScriptedInput.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WeatherRig.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Material.h"
+#include "platform/render/Material.h"
+#include "tests/support/TestEngine.h"
 #include "tests/world/TestWorld.h"
 #include "world/Block.h"
 #include "world/BlockData.h"
@@ -131,7 +132,7 @@ TEST(BlockSet, EnableInitialisesEveryBlock) {
 }
 
 TEST(BlockSet, LookupsByIndexAndName) {
-    engine::Engine e;
+    engine::Engine e(TestEngineOptions());
     auto atlas = std::make_shared<Atlas>("A", 1, 1);
     auto stone1 = std::make_shared<Cube>("Stone");
     auto dirt = std::make_shared<Cube>("Dirt");
@@ -158,7 +159,7 @@ TEST(BlockSet, LookupsByIndexAndName) {
 }
 
 TEST(BlockSet, InitFindsTheFirstEntryOfAnAtlas) {
-    engine::Engine e;
+    engine::Engine e(TestEngineOptions());
     auto a = std::make_shared<Atlas>("A", 1, 1);
     auto b = std::make_shared<Atlas>("B", 1, 1, true);
     auto unlisted = std::make_shared<Atlas>("C", 1, 1, true);
@@ -185,7 +186,7 @@ TEST(BlockSet, InitFindsTheFirstEntryOfAnAtlas) {
 }
 
 TEST(BlockSet, MaterialsFollowTheAtlasOrder) {
-    engine::Engine e;
+    engine::Engine e(TestEngineOptions());
     auto a = std::make_shared<Atlas>("A", 1, 1);
     auto b = std::make_shared<Atlas>("B", 1, 1);
     auto ma = std::make_shared<engine::Material>();

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"
 #include "world/ChunkRendererBase.h"

@@ -1,9 +1,0 @@
-#include "platform/MeshRenderer.h"
-
-namespace engine {
-
-std::shared_ptr<Material> MeshRenderer::material() const {
-    return materials.empty() ? nullptr : materials.front();
-}
-
-}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+// The root of a retained UI: draws the images and texts of its active descendants, parents
+// before children, children in order, whenever the GUI is drawn.
+class Canvas : public Component {
+  public:
+    // UI units are pixels of a screen this tall; 0 keeps one unit per pixel.
+    float referenceHeight = 0.0f;
+
+    float scaleFactor() const;
+    void OnGUI() override;
+};
+
+}  // namespace engine

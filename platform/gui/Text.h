@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/gui/GUIStyle.h"
+
+namespace engine {
+
+// A text in its object's RectTransform. Drawn by the canvas above it.
+class Text : public Component {
+  public:
+    std::string text;
+    float fontSize = 16.0f;  // UI units
+    glm::vec4 color{1.0f};
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    void Draw() const;
+};
+
+}  // namespace engine

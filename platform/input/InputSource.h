@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/input/Key.h"
+
+namespace engine {
+
+// What every input source contributes to one frame. Sources write into the same frame: axes
+// add up (clamped by the facade), buttons and pointers are held if any source holds them.
+struct InputFrame {
+    std::map<std::string, float, std::less<>> axes;
+    std::set<std::string, std::less<>> buttonsHeld;
+    bool pointerHeld[2] = {false, false};
+    std::set<Key> keysPressed;
+    // Pointer (mouse or touch) position in pixels, origin top left; used by the GUI.
+    float pointerX = -1, pointerY = -1;
+    bool pointerValid = false;
+};
+
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    // Fills this frame's contribution; `frame` counts from 0.
+    virtual void Poll(long frame, InputFrame& into) = 0;
+    // A source with something on screen (the touch controls) paints it here, during the GUI pass.
+    virtual void DrawGUI() const {}
+};
+
+}  // namespace engine

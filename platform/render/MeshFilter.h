@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/Component.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+// Holds the mesh resource of its object; a MeshRenderer on the same object draws it.
+class MeshFilter : public Component {
+  public:
+    std::shared_ptr<Mesh> sharedMesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "platform/render/gl/GpuMeshCache.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/packing.hpp>
+
+#include "platform/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+struct PackedVertex {
+    float position[3];
+    uint32_t normal;
+    uint32_t uv;
+};
+static_assert(sizeof(PackedVertex) == 20);
+
+uint32_t PackNormal(const glm::vec3& n) {
+    auto q = [](float v) {
+        return uint32_t(int32_t(std::clamp(v, -1.0f, 1.0f) * 511.0f)) & 0x3FFu;
+    };
+    return q(n.x) | (q(n.y) << 10) | (q(n.z) << 20);
+}
+
+}  // namespace
+
+GpuMeshCache::~GpuMeshCache() {
+    for (auto& [id, e] : entries_) Free(e);
+}
+
+void GpuMeshCache::Free(Entry& e) {
+    if (e.vao) glDeleteVertexArrays(1, &e.vao);
+    GLuint buffers[3] = {e.vertexBuffer, e.colorBuffer, e.indexBuffer};
+    glDeleteBuffers(3, buffers);
+    e.vao = e.vertexBuffer = e.colorBuffer = e.indexBuffer = 0;
+}
+
+GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long frame) {
+    auto [it, fresh] = entries_.try_emplace(mesh->id());
+    Entry& e = it->second;
+    if (fresh) {
+        e.mesh = mesh;
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vertexBuffer);
+        glGenBuffers(1, &e.colorBuffer);
+        glGenBuffers(1, &e.indexBuffer);
+    }
+    e.lastUsedFrame = frame;
+    if (e.geometryVersion != mesh->geometryVersion()) {
+        UploadGeometry(e, *mesh);
+        UploadColors(e, *mesh);
+    } else if (e.colorVersion != mesh->colorVersion()) {
+        UploadColors(e, *mesh);
+    }
+    return e;
+}
+
+void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m) {
+    ++stats_.geometryUploads;
+    const int n = m.vertexCount();
+    std::vector<PackedVertex> packed(static_cast<size_t>(n));
+    const bool hasNormals = int(m.normals().size()) == n, hasUV = int(m.uv().size()) == n;
+    glm::vec3 lo(0), hi(0);
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3& p = m.vertices()[i];
+        std::memcpy(packed[i].position, &p, sizeof(float) * 3);
+        packed[i].normal = PackNormal(hasNormals ? m.normals()[i] : glm::vec3(0, 1, 0));
+        packed[i].uv = glm::packHalf2x16(hasUV ? m.uv()[i] : glm::vec2(0));
+        lo = i == 0 ? p : glm::min(lo, p);
+        hi = i == 0 ? p : glm::max(hi, p);
+    }
+    e.boundsMin = lo;
+    e.boundsMax = hi;
+    e.vertexCount = n;
+
+    // One index buffer holds every sub-mesh; 16-bit indices whenever the vertices allow.
+    const bool small = n <= 65536;
+    e.indexType = small ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    const size_t indexSize = small ? 2 : 4;
+    size_t total = 0;
+    for (int s = 0; s < m.subMeshCount(); ++s) total += m.GetTriangles(s).size();
+    std::vector<uint8_t> indices(total * indexSize);
+    e.subMeshes.assign(size_t(m.subMeshCount()), SubMesh{});
+    size_t at = 0;
+    for (int s = 0; s < m.subMeshCount(); ++s) {
+        const auto& tris = m.GetTriangles(s);
+        e.subMeshes[s] = SubMesh{at * indexSize, int(tris.size())};
+        for (int32_t idx : tris) {
+            if (small) {
+                const uint16_t v = uint16_t(idx);
+                std::memcpy(&indices[at * 2], &v, 2);
+            } else {
+                const uint32_t v = uint32_t(idx);
+                std::memcpy(&indices[at * 4], &v, 4);
+            }
+            ++at;
+        }
+    }
+
+    glBindVertexArray(e.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(16));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+
+    stats_.bytes -= std::min(stats_.bytes, e.bytes);
+    e.bytes = packed.size() * sizeof(PackedVertex) + indices.size() + size_t(n) * 4;
+    stats_.bytes += e.bytes;
+    e.geometryVersion = m.geometryVersion();
+}
+
+void GpuMeshCache::UploadColors(Entry& e, const Mesh& m) {
+    ++stats_.colorUploads;
+    e.colorVersion = m.colorVersion();
+    const int n = m.vertexCount();
+    e.hasColors = int(m.colors().size()) == n && n > 0;
+    glBindVertexArray(e.vao);
+    if (!e.hasColors) {
+        // Without colours every vertex reads white (full light for the block world).
+        glDisableVertexAttribArray(3);
+        glVertexAttrib4f(3, 1, 1, 1, 1);
+        glBindVertexArray(0);
+        return;
+    }
+    std::vector<uint8_t> bytes(size_t(n) * 4);
+    for (int i = 0; i < n; ++i) {
+        const glm::vec4 c = glm::clamp(m.colors()[i], 0.0f, 1.0f) * 255.0f + 0.5f;
+        for (int k = 0; k < 4; ++k) bytes[size_t(i) * 4 + k] = uint8_t(c[k]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, e.colorBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, reinterpret_cast<void*>(0));
+    glBindVertexArray(0);
+}
+
+void GpuMeshCache::Collect() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.mesh.expired()) {
+            stats_.bytes -= std::min(stats_.bytes, it->second.bytes);
+            Free(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    stats_.meshes = entries_.size();
+}
+
+}  // namespace engine

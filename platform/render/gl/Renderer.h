@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/render/gl/Shader.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+struct Frustum;
+
+class Material;
+class Scene;
+class ParticlePass;
+
+// Draws a scene with OpenGL from its drawing camera: the sky, every active mesh drawer (one
+// material per sub-mesh) and the particle systems. Opaque surfaces go first, then alpha-tested
+// ones (leaves, plants), then blended ones (water, glass) from back to front. Meshes outside the
+// camera's view are skipped.
+//
+// Materials choose how they are drawn by shader name: a name starting with "Chunk" takes its
+// light from the vertex colours (block light in r, g, b, sunlight in a); "Unlit" ignores lights;
+// anything else is lit by the scene's lights. "Cutout" in the name means alpha-tested,
+// "Transparent" blended.
+class Renderer {
+  public:
+    enum class Queue { Opaque, Cutout, Transparent };
+    struct Stats {
+        int renderersLoaded = 0;
+        int renderersDrawn = 0;
+        long trianglesLoaded = 0;
+        long trianglesDrawn = 0;
+        int drawCalls = 0;
+        double submitMilliseconds = 0;  // CPU time of one Render call
+        // The part of it spent inside the draw calls: on a software driver (llvmpipe) vertex
+        // work runs there, on a GPU it is small.
+        double drawCallMilliseconds = 0;
+        size_t gpuMeshBytes = 0;
+        long geometryUploads = 0;
+        long colorUploads = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context.
+    bool Init(std::string& error);
+    // Draws into the bound framebuffer of `width` x `height` pixels.
+    void Render(Scene& scene, int width, int height);
+
+    const Stats& stats() const { return stats_; }
+    TextureCache& textures() { return textures_; }
+
+    static Queue QueueOf(const Material& m);
+    // The summed light of the directional lights that stand above the horizon.
+    static glm::vec3 SkyLight(const Scene& scene);
+
+  private:
+    struct Item {
+        const GpuMeshCache::Entry* mesh;
+        int subMesh;
+        const Material* material;
+        glm::mat4 model;
+        float distance;
+    };
+    void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
+                          const glm::vec3& skyLight, const glm::vec3& cameraPos);
+    void DrawItems(std::vector<Item>& items, Queue queue);
+    void DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye);
+    // The three steps of a frame: sort the visible sub-meshes into the queues, draw the queues
+    // and the particles, then free what the caches no longer use and note their counts.
+    void Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye);
+    void DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& view,
+                    const glm::mat4& proj, const glm::vec3& skyLight, int width, int height);
+    void Collect();
+
+    Shader surface_;
+    SkyPass sky_;
+    std::unique_ptr<ParticlePass> particles_;
+    GpuMeshCache meshes_;
+    TextureCache textures_;
+    Stats stats_;
+    long frame_ = 0;
+    std::vector<Item> opaque_, cutout_, transparent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/core/FrameStats.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/window/Window.h"
+#include "platform/render/gl/Renderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/window/DebugOverlay.h"
+#include "platform/window/Window.h"
+
+namespace engine {
+
+class ImGuiLayer;
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullScreen = false;
+    // SDL's offscreen video driver: a GL context with no display (screenshots, CI).
+    bool offscreen = false;
+    // No sound device is opened; sounds play silently.
+    bool mute = false;
+};
+
+// Runs an engine in a window: SDL events go to the registered listeners (input sources), each
+// frame steps the engine, draws the scene and the GUI and shows it. Keys of the window itself:
+// F2 saves a screenshot to the pictures folder, F3 shows the debug overlay, F11 full screen.
+// While it lives it owns the engine's drawing and GUI hooks.
+class WindowedApp {
+  public:
+    static std::unique_ptr<WindowedApp> Create(Engine& engine, const WindowOptions& options,
+                                               std::string& error);
+    ~WindowedApp();
+    WindowedApp(const WindowedApp&) = delete;
+    WindowedApp& operator=(const WindowedApp&) = delete;
+
+    // Plays with real frame times until the window closes, the engine asks to quit, `stop`
+    // returns true or `frames` frames have run (all when negative). Returns the frames run.
+    long Run(long frames = -1, const std::function<bool()>& stop = nullptr);
+    // One frame of `dt` seconds. With `present` false the picture stays in the back buffer, to be
+    // read by SaveScreenshot before the next frame. False once the window was closed.
+    bool Frame(float dt, bool present = true);
+    // Writes the frame drawn last (not yet presented) as a PNG.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    // The frame drawn last as RGBA bytes, rows from the top.
+    std::vector<uint8_t> ReadPixels(int& width, int& height);
+
+    Window& window() { return *window_; }
+    Renderer& renderer() { return renderer_; }
+    DebugOverlay& overlay() { return overlay_; }
+
+    // $XDG_PICTURES_DIR, ~/Pictures or the data folder, with a time-stamped name.
+    static std::string DefaultScreenshotPath();
+
+  private:
+    explicit WindowedApp(Engine& engine);
+    void DrawGUI();
+    void ApplyCursor();
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<ImGuiLayer> imgui_;
+    Renderer renderer_;
+    DebugOverlay overlay_;
+    bool vsyncWanted_ = true;
+    bool screenshotRequested_ = false;
+    int listener_ = 0;
+};
+
+// Renders `frames` frames of `frameTime` seconds off-screen at `width` x `height` and writes the
+// last one to `path` as a PNG. False with a reason when no GL context can be had or the file
+// cannot be written. With `stats`, every frame's times are measured into it.
+bool Screenshot(Engine& engine, const std::string& path, int width, int height, int frames,
+                std::string& error, float frameTime = 1.0f / 60.0f, FrameStats* stats = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "scenes/AppScenes.h"
+
+#include "scenes/MenuScene.h"
+#include "platform/runtime/Engine.h"
+#include "scenes/GameScene.h"
+
+bool RegisterAppScenes(engine::Engine& engine, std::string& error) {
+    if (!RegisterGameScenes(engine, error)) return false;
+    RegisterMenuScene(engine);
+    return true;
+}
