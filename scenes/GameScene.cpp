@@ -9,7 +9,6 @@
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
 #include "platform/scene/Camera.h"
-#include "platform/window/DebugOverlay.h"
 #include "platform/runtime/Engine.h"
 #include "platform/gui/LoadingScreen.h"
 #include "content/BlockSetFile.h"
@@ -38,11 +37,11 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
     engine.SetReportField("player", [e] { return PlayerMovement::GetReportJson(e->scene()); });
     // Lines of the F3 overlay; they read whatever scene is loaded.
-    engine::DebugOverlay::SetLine("chunks", [e] {
+    engine.SetDebugLine("chunks", [e] {
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
                std::to_string(GameScene::ChunkRenderers(e->scene())) + " with meshes)";
     });
-    engine::DebugOverlay::SetLine(
+    engine.SetDebugLine(
         "columns built", [e] { return std::to_string(GameScene::ColumnsBuilt(e->scene())); });
     return true;
 }

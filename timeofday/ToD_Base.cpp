@@ -5,7 +5,6 @@
 #include <string>
 
 #include "creatures/ZombieSpawn.h"
-#include "platform/window/DebugOverlay.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Transform.h"
 
@@ -19,7 +18,7 @@ void ToD_Base::Start() {
     _iAmountOfDaysPlayed = 0;
     _fCurrentHour = 0.0f;
     _fCurrentMinute = 0.0f;
-    engine::DebugOverlay::SetLine("time of day", [clock = handle<ToD_Base>()]() -> std::string {
+    engine().SetDebugLine("time of day", [clock = handle<ToD_Base>()]() -> std::string {
         if (!clock) return "-";
         char buf[64];
         std::snprintf(buf, sizeof buf, "%02d:%02d %s, day %d",
@@ -31,7 +30,7 @@ void ToD_Base::Start() {
 }
 
 void ToD_Base::OnDestroy() {
-    engine::DebugOverlay::RemoveLine("time of day");
+    engine().RemoveDebugLine("time of day");
 }
 
 void ToD_Base::Update() {

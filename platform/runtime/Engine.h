@@ -83,6 +83,13 @@ class Engine {
     void ClearReportField(const std::string& key) { reportFields_.erase(key); }
     nlohmann::json CollectReportFields() const;
 
+    // Lines of the F3 debug overlay (`name: line()`, listed by name), added by the scenes and
+    // components that know them ("chunks", "time of day"); they belong to this engine.
+    using DebugLine = std::function<std::string()>;
+    void SetDebugLine(const std::string& name, DebugLine line) { debugLines_[name] = std::move(line); }
+    void RemoveDebugLine(const std::string& name) { debugLines_.erase(name); }
+    const std::map<std::string, DebugLine>& debugLines() const { return debugLines_; }
+
   private:
     void EndOfFrame();
     Options options_;
@@ -99,6 +106,7 @@ class Engine {
     std::unique_ptr<WebOpener> web_;
     std::map<std::string, SceneSetup> scenes_;
     std::map<std::string, ReportField> reportFields_;
+    std::map<std::string, DebugLine> debugLines_;
     std::string pendingLoad_;
     Engine* previous_ = nullptr;
 };

@@ -4,24 +4,20 @@
 
 #include "platform/scene/Camera.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {
-namespace {
-std::map<std::string, DebugOverlay::Provider>& Lines() {
-    static std::map<std::string, DebugOverlay::Provider> lines;
-    return lines;
-}
-}  // namespace
 
 void DebugOverlay::SetLine(const std::string& name, Provider provider) {
-    Lines()[name] = std::move(provider);
+    Engine::Current().SetDebugLine(name, std::move(provider));
 }
 void DebugOverlay::RemoveLine(const std::string& name) {
-    Lines().erase(name);
+    if (Engine::HasCurrent()) Engine::Current().RemoveDebugLine(name);
 }
 const std::map<std::string, DebugOverlay::Provider>& DebugOverlay::lines() {
-    return Lines();
+    static const std::map<std::string, Provider> none;
+    return Engine::HasCurrent() ? Engine::Current().debugLines() : none;
 }
 
 void DebugOverlay::NoteFrame(double seconds) {
@@ -50,7 +46,7 @@ void DebugOverlay::Draw(const Renderer& renderer) {
                     s.renderersLoaded, s.trianglesDrawn, s.trianglesLoaded);
         ImGui::Text("draw calls %d, submit %.2f ms, GPU meshes %.1f MB", s.drawCalls,
                     s.submitMilliseconds, double(s.gpuMeshBytes) / (1024.0 * 1024.0));
-        for (const auto& [name, provider] : Lines())
+        for (const auto& [name, provider] : lines())
             if (provider) ImGui::Text("%s: %s", name.c_str(), provider().c_str());
     }
     ImGui::End();

@@ -13,7 +13,8 @@ class Renderer;
 class DebugOverlay {
   public:
     using Provider = std::function<std::string()>;
-    // Adds or replaces the line `name: provider()`; lines are listed by name.
+    // Adds or replaces the line `name: provider()` of the current engine (Engine::SetDebugLine,
+    // which game code calls directly); lines are listed by name and go with their engine.
     static void SetLine(const std::string& name, Provider provider);
     static void RemoveLine(const std::string& name);
     static const std::map<std::string, Provider>& lines();

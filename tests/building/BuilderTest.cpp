@@ -5,6 +5,7 @@
 
 #include "BuildingWorld.h"
 #include "creatures/PigTrainSpawn.h"
+#include "scenes/ProcessState.h"
 #include "platform/core/Log.h"
 #include "world/ChunkRendererBase.h"
 
@@ -138,9 +139,9 @@ struct FlagsDuringEdit {
 
 TEST(Builder, ReportsEditsToTheTrainingScene) {
     for (const std::string scene : {"Train", "Game"}) {
+        ResetProcessState();
         const auto previous = ChunkRendererBase::factory;
         ChunkRendererBase::factory = &FlagsDuringEdit::Record;
-        PigTrainSpawn::block_destroy_train = PigTrainSpawn::block_set_train = false;
         BuildingWorld w(scene);
         w.Fill(w.stone, {-2, 0, 3}, {2, 4, 4});
         w.AddPlayer({0, 0.4f, 0});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Camera.h"
+#include "scenes/ProcessState.h"
 #include "survival/PlayerCOntr.h"
 #include "tests/generation/TestWorld.h"
 
@@ -53,7 +54,7 @@ class GeneratorScene {
 };
 
 TEST(WorldGenerator, LoadsTheFirst45ColumnsNearestFirstThenEndsTheLoadingScreenOnce) {
-    WorldGenerator::load_end = false;  // a program-wide flag: start as a fresh run would
+    ResetProcessState();  // WorldGenerator::load_end is program-wide: start as a fresh run would
     GeneratorScene s(7);
     ASSERT_EQ(s.generator->player.get(), s.player);
     ASSERT_EQ(s.generator->treeGenerator.size(), 1u);

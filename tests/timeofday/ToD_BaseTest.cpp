@@ -10,6 +10,7 @@
 #include "creatures/ZombieSpawn.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Light.h"
+#include "tests/support/FreshState.h"
 #include "timeofday/ToD_Clock.h"
 
 using engine::Engine;
@@ -30,10 +31,10 @@ class DayCounter : public engine::Component {
     }
 };
 
-class ToDBaseTest : public ::testing::Test {
+class ToDBaseTest : public FreshStateTest {
   protected:
     void SetUp() override {
-        ZombieSpawn::night = false;
+        FreshStateTest::SetUp();
         auto* clockObject = engine.scene().Create("Time of day");
         sun = engine.scene().Create("Sun")->AddComponent<engine::Light>();
         moon = engine.scene().Create("Moon")->AddComponent<engine::Light>();
@@ -43,7 +44,7 @@ class ToDBaseTest : public ::testing::Test {
         clock->lMoon = moon->handle<engine::Light>();
         clock->gWeatherMaster = weather->gameObject().handle();
     }
-    void TearDown() override { ZombieSpawn::night = false; }
+    void TearDown() override { FreshStateTest::TearDown(); }
 
     Engine engine{Engine::Options{.seed = 1, .settingsPath = "/tmp/blockisle-tod-test.settings"}};
     ToD_Base* clock = nullptr;

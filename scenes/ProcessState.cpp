@@ -1,0 +1,51 @@
+#include "scenes/ProcessState.h"
+
+#include <glm/glm.hpp>
+
+#include "creatures/PigTrainSpawn.h"
+#include "creatures/ZombieSpawn.h"
+#include "generation/WorldGenerator.h"
+#include "meshing/ChunkBuilder.h"
+#include "meshing/ChunkNeighbourhood.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/render/RenderSettings.h"
+#include "survival/PlayerCOntr.h"
+
+void ResetProcessState() {
+    // world/: ChunkRendererBase::factory is installed once at start-up by meshing/ChunkRenderer.cpp
+    // when a program links it; tests that swap it put theirs back, so it is left as it is.
+    // lighting/ and meshing/: scratch buffers. The light computers' work lists
+    // (LightComputer::list and ::sources, SunLightComputer::list and ::sources,
+    // ChunkSunLightComputer::list) are private and emptied at every use, so they are not touched.
+    ChunkNeighbourhood::current.Release();
+    ChunkBuilder::meshData.Clear();
+    // generation/: the end of the loading phase, read by the Parts that wait for it.
+    WorldGenerator::load_end = false;
+    // survival/: the player's attack and bed flags and the start position.
+    PlayerCOntr::attack = false;
+    PlayerCOntr::postavil_krovat = false;
+    PlayerCOntr::startovie_koord = glm::vec3(0.0f);
+    // creatures/: the training's flags and the night flag of the zombie spawner.
+    PigTrainSpawn::corutine_pig_dead = false;
+    PigTrainSpawn::meat_eat = false;
+    PigTrainSpawn::block_destroy_train = false;
+    PigTrainSpawn::block_set_train = false;
+    PigTrainSpawn::bed_train_set = false;
+    PigTrainSpawn::zombi_train_die = false;
+    ZombieSpawn::night = false;
+    // building/: GUIManager::_guiManager (private) is a checked handle, none once its object is
+    // gone, so it needs no reset.
+
+    // The engine layer: screen, render settings, GUI tints and skin, the log's kept lines.
+    engine::Screen::SetSize(1280, 720);
+    engine::Screen::SetDpiScale(1.0f);
+    engine::Screen::SetFullScreenFlag(false);
+    engine::Screen::uncappedFrameRate = false;
+    engine::Screen::worldHidden = false;
+    engine::RenderSettings::Reset();
+    engine::GUI::color = engine::GUI::backgroundColor = engine::GUI::contentColor = glm::vec4(1.0f);
+    engine::GUI::skin = nullptr;
+    engine::Log::Clear();
+}
