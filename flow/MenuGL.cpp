@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
+#include "flow/DeploymentSettings.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/SceneNames.h"
 
 void MenuGL::Start() {
@@ -30,6 +31,10 @@ void MenuGL::StartGame() {
     e.LoadScene(SceneNames::Train);
 }
 
+void MenuGL::Rate() {
+    DeploymentSettings::OpenStorePage(Bundle_Id);
+}
+
 void MenuGL::Quit() {
     engine().quitRequested = true;
 }
@@ -40,9 +45,27 @@ void MenuGL::OnGUI() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
-    engine::GUIStyle sky;
-    sky.background = {0.36f, 0.58f, 0.86f, 1.0f};
-    GUI::Box(Rect(0, 0, w, h), {}, sky);
+    // A view of the sea: sky, a sun, the water below the horizon and an island far out.
+    auto fill = [](const Rect& r, glm::vec4 colour) {
+        engine::GUIStyle st;
+        st.background = colour;
+        GUI::Box(r, {}, st);
+    };
+    const float horizon = h * 0.62f;
+    fill(Rect(0, 0, w, horizon), {0.45f, 0.68f, 0.92f, 1.0f});
+    fill(Rect(0, horizon * 0.55f, w, horizon * 0.45f), {0.62f, 0.80f, 0.96f, 1.0f});
+    const float sun = std::min(w, h) * 0.12f;
+    fill(Rect(w * 0.78f, h * 0.10f, sun, sun), {1.0f, 0.93f, 0.55f, 1.0f});
+    fill(Rect(0, horizon, w, h - horizon), {0.12f, 0.38f, 0.66f, 1.0f});
+    for (int i = 0; i < 6; ++i)  // light on the waves
+        fill(Rect(w * (0.08f + 0.15f * static_cast<float>(i)),
+                  horizon + (h - horizon) * (0.2f + 0.12f * static_cast<float>(i % 3)), w * 0.06f,
+                  std::max(2.0f, h * 0.006f)),
+             {0.55f, 0.75f, 0.95f, 1.0f});
+    const float block = std::max(6.0f, h * 0.025f);
+    fill(Rect(w * 0.12f, horizon - block, block * 6, block), {0.86f, 0.78f, 0.50f, 1.0f});
+    fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
+         {0.30f, 0.66f, 0.25f, 1.0f});
 
     engine::GUIStyle title = GUI::currentSkin().label;
     title.fontSize = std::max(32.0f, h * 0.11f);
@@ -54,5 +77,6 @@ void MenuGL::OnGUI() {
     const float bw = std::max(180.0f, w * 0.22f), bh = std::max(44.0f, h * 0.08f);
     const float bx = (w - bw) * 0.5f;
     if (GUI::Button(Rect(bx, h * 0.48f, bw, bh), "Play")) StartGame();
-    if (GUI::Button(Rect(bx, h * 0.48f + bh * 1.4f, bw, bh), "Quit")) Quit();
+    if (GUI::Button(Rect(bx, h * 0.48f + bh * 1.4f, bw, bh), "Rate")) Rate();
+    if (GUI::Button(Rect(bx, h * 0.48f + bh * 2.8f, bw, bh), "Quit")) Quit();
 }

@@ -4,6 +4,7 @@
 
 #include "creatures/PigTrainSpawn.h"
 #include "creatures/ZombieSpawn.h"
+#include "flow/ADS.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkBuilder.h"
 #include "meshing/ChunkNeighbourhood.h"
@@ -35,6 +36,8 @@ void ResetProcessState() {
     PigTrainSpawn::bed_train_set = false;
     PigTrainSpawn::zombi_train_die = false;
     ZombieSpawn::night = false;
+    // flow/: the weapon pick-up's ad timer.
+    ADS::timer_weapon = 0.0f;
     // building/: GUIManager::_guiManager (private) is a checked handle, none once its object is
     // gone, so it needs no reset.
 
