@@ -52,9 +52,17 @@ class Input {
 
     const InputFrame& frame() const { return current_; }
 
+    // While something of the engine covers the screen (a full-screen ad), the game sees no input:
+    // Withhold hides this frame (and the previous one, so nothing reads as released) until
+    // Restore gives it back to the cover's own controls.
+    void Withhold();
+    void Restore();
+
   private:
     std::vector<std::shared_ptr<InputSource>> sources_;
     InputFrame current_, previous_;
+    InputFrame heldCurrent_, heldPrevious_;
+    bool withheld_ = false;
 };
 
 }  // namespace engine

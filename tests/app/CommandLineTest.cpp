@@ -13,9 +13,10 @@ std::optional<CommandLine> ParseArgs(std::vector<const char*> args, std::string&
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string err;
-    auto c = ParseArgs({"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
-                        "--report", "r.json", "--size", "640x480", "--mute"},
-                       err);
+    auto c =
+        ParseArgs({"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input",
+                   "in.json", "--report", "r.json", "--size", "640x480", "--mute", "--ads", "off"},
+                  err);
     ASSERT_TRUE(c) << err;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->frames, 10);
@@ -26,11 +27,13 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->width, 640);
     EXPECT_EQ(c->height, 480);
     EXPECT_TRUE(c->mute);
+    EXPECT_FALSE(c->ads);
     auto d = ParseArgs({}, err);
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->frames);
     EXPECT_FALSE(d->seed);
     EXPECT_EQ(d->width, 1280);
+    EXPECT_TRUE(d->ads);
 }
 
 TEST(CommandLine, BadInputIsOneLineNamingIt) {
@@ -39,9 +42,11 @@ TEST(CommandLine, BadInputIsOneLineNamingIt) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--bogus"}, "bogus"},         {{"--frames", "ten"}, "--frames"}, {{"--frames", "-1"}, "--frames"},
-        {{"--seed", "x1"}, "--seed"},   {{"--size", "640"}, "--size"},     {{"--size", "0x0"}, "--size"},
-        {{"--scene"}, "scene"},         {{"stray"}, "stray"},
+        {{"--bogus"}, "bogus"},           {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"}, {{"--seed", "x1"}, "--seed"},
+        {{"--size", "640"}, "--size"},    {{"--size", "0x0"}, "--size"},
+        {{"--scene"}, "scene"},           {{"stray"}, "stray"},
+        {{"--ads", "no"}, "--ads"},
     };
     for (const auto& c : cases) {
         std::string err;

@@ -89,6 +89,20 @@ TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     EXPECT_TRUE(j["loading_end_frame"].is_number());
     EXPECT_GT(j["chunk_renderers"].get<int>(), 0);
     EXPECT_TRUE(j["player"]["grounded"].get<bool>());
+    // The end of loading asks for an ad, and the local provider shows it.
+    EXPECT_EQ(j["ads"], (nlohmann::json{{"requests", 1}, {"shown", 1}}));
+}
+
+TEST_F(Run, WithAdsOffRequestsAreCountedAndNothingIsShown) {
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 --ads off --report '" +
+                   report.string() + "'"),
+              0)
+        << Output();
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["ads"], (nlohmann::json{{"requests", 1}, {"shown", 0}}));
 }
 
 TEST_F(Run, ScriptedInputIsAccepted) {
