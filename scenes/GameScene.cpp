@@ -6,12 +6,13 @@
 #include "building/BuildingScene.h"
 #include "character/PlayerMovement.h"
 #include "character/TouchControlsOverlay.h"
+#include "content/BlockSetFile.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
 #include "platform/gui/LoadingScreen.h"
-#include "content/BlockSetFile.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "scenes/GameOverScreen.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/SceneNames.h"
 #include "timeofday/DayNightRig.h"
@@ -73,6 +74,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
     touch->SetActive(false);
 
     DayNightRig::Create(scene);
+    GameOverScreen::Create(scene);
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();
