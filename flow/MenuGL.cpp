@@ -70,7 +70,11 @@ void MenuGL::OnGUI() {
     engine::GUIStyle title = GUI::currentSkin().label;
     title.fontSize = std::max(32.0f, h * 0.11f);
     title.alignment = engine::TextAnchor::MiddleCenter;
-    const glm::vec2 size = title.CalcSize("Blockisle");
+    glm::vec2 size = title.CalcSize("Blockisle");
+    if (size.x > w * 0.9f) {  // a narrow (portrait) screen: the name still fits
+        title.fontSize *= w * 0.9f / size.x;
+        size = title.CalcSize("Blockisle");
+    }
     GUI::Label(Rect((w - size.x) * 0.5f, h * 0.25f - size.y * 0.5f, size.x, size.y), "Blockisle",
                title);
 
