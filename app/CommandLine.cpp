@@ -19,9 +19,11 @@ cxxopts::Options MakeOptions() {
     o.add_options()("help", "show this help and exit")(
         "headless", "run without a window, at a fixed frame time of 1/60 s")(
         "frames", "stop after N frames and exit 0", cxxopts::value<long>(), "N")(
-        "seed", "seed of the random generator (default: from the clock)", cxxopts::value<uint64_t>(), "N")(
-        "scene", "start in this scene instead of the menu (" + SceneList() + ")", cxxopts::value<std::string>(),
-        "NAME")("input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
+        "seed", "seed of the random generator (default: from the clock)",
+        cxxopts::value<uint64_t>(),
+        "N")("scene", "start in this scene instead of the menu (" + SceneList() + ")",
+             cxxopts::value<std::string>(), "NAME")(
+        "input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
         "report", "on exit, write a JSON report of the run", cxxopts::value<std::string>(), "FILE")(
         "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
         "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
@@ -38,6 +40,8 @@ cxxopts::Options MakeOptions() {
                     cxxopts::value<std::string>(), "KIND");
     o.add_options()("set", "set a player option for this run (repeatable; keys below)",
                     cxxopts::value<std::vector<std::string>>(), "KEY=VALUE");
+    o.add_options()("ads", "on (default) or off: with off, no ad is ever shown",
+                    cxxopts::value<std::string>(), "on|off");
     return o;
 }
 
@@ -107,6 +111,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             }
         if (r.count("report")) c.reportFile = r["report"].as<std::string>();
         if (r.count("screenshot")) c.screenshotFile = r["screenshot"].as<std::string>();
+        if (r.count("ads")) {
+            const std::string v = r["ads"].as<std::string>();
+            if (v != "on" && v != "off") {
+                error = "bad value '" + v + "' for --ads (expected on or off)";
+                return std::nullopt;
+            }
+            c.ads = v == "on";
+        }
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
             error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
             return std::nullopt;

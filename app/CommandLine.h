@@ -10,6 +10,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool mute = false;
+    bool ads = true;  // --ads off: every ad request fails to load
     std::optional<long> frames;
     std::optional<uint64_t> seed;
     std::string scene;  // empty: the menu

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "app/RandomInput.h"
@@ -22,12 +21,17 @@
 #include "platform/gui/LoadingScreen.h"
 #include "platform/core/Log.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/HeadlessRunner.h"
+#include "platform/runtime/LocalAds.h"
+#include "platform/window/SdlWebOpener.h"
 #include "platform/window/WindowedApp.h"
 #include "platform/core/Log.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessRunner.h"
 #include "platform/window/WindowedApp.h"
+#include "scenes/AppScenes.h"
 #include "scenes/SceneNames.h"
 #include "scenes/WeatherSetup.h"
 
@@ -97,6 +101,17 @@ int main(int argc, char** argv) {
     // Headless and off-screen runs have no window to make the touch controls.
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
+    // Our own ad cards: never a network, and with --ads off not even those.
+    engine::LocalAds::Options adOptions;
+    adOptions.enabled = cl->ads;
+    adOptions.title = "Blockisle";
+    adOptions.line = "Build, hunt and survive on the islands";
+    auto ads = std::make_unique<engine::LocalAds>(adOptions);
+    const engine::LocalAds* adsSeen = ads.get();
+    engine.SetAds(std::move(ads));
+    engine.SetReportField("ads", [adsSeen] {
+        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
+    });
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -154,6 +169,7 @@ int main(int argc, char** argv) {
         }
         ConnectWindowInput(engine, app->window());
         if (script) ConnectScriptedTouch(engine, *script);
+        engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
         auto last = std::chrono::steady_clock::now();
         const long limit = cl->frames ? *cl->frames : -1;
         while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {

@@ -1,15 +1,43 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
-// The game's ad requests. For now only what the weapon pick-ups and the sleep need: the weapon
-// ad timer and a request through the engine's advertising facade.
+// Schedules the game's full-screen ads through the engine's ads facade: a timed ad every few
+// minutes, an ad on the E key once that has become available, and an interstitial for every
+// second press of Escape (the device's back key). One instance lives for the whole run: it keeps
+// its object across scene loads, so its timers run through the menu, the training and the world.
 class ADS : public engine::Component {
   public:
-    // Seconds until a weapon pick-up may request an ad; the pick-up resets it when it does.
-    static inline float timer_weapon = 0.0f;
+    // The application key given to the ad provider.
+    std::string appKey;
+    // Seconds until the key-press ad becomes available again.
+    float time_ads = 30.0f;
+    // Escape presses counted towards the next interstitial (0-2).
+    int canc = 0;
+    // The key-press ad is available.
+    bool ads_is_ready = false;
+    // Ads of the cycle since the last big-mask one (0-3).
+    int ads_count = 0;
+    // Seconds until the next timed ad.
+    float timer_ads = 0.0f;
+    // Seconds until a weapon pick-up may bring an ad; counted down here, tested and reset by the
+    // pick-up.
+    static float timer_weapon;
 
-    // Asks the advertising SDK to show an ad of the type mask (3: interstitial or skippable
-    // video).
+    // The masks the ads ask for: either kind, or any kind including a rewarded video.
+    static constexpr int kCycleMask = 3;
+    static constexpr int kBigMask = 131;
+
+    void Start() override;
+    void Update() override;
+
+    // A request of the moments outside the cycle (a weapon picked up, waking from sleep) through
+    // the engine's ads facade; nothing when no engine runs.
     static void Show(int mask);
+
+  private:
+    // Three requests of the small mask, then one of the big mask, and again.
+    void ShowCycle();
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "flow/DeploymentSettings.h"
 #include "options/OptionsScreen.h"
-#include "platform/runtime/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Screen.h"
+#include "platform/runtime/Engine.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/SceneNames.h"
@@ -34,6 +34,10 @@ void MenuGL::StartGame() {
     e.LoadScene(SceneNames::Train);
 }
 
+void MenuGL::Rate() {
+    DeploymentSettings::OpenStorePage(Bundle_Id);
+}
+
 void MenuGL::Quit() {
     engine().quitRequested = true;
 }
@@ -45,21 +49,46 @@ void MenuGL::OnGUI() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
-    engine::GUIStyle sky;
-    sky.background = {0.36f, 0.58f, 0.86f, 1.0f};
-    GUI::Box(Rect(0, 0, w, h), {}, sky);
+    // A view of the sea: sky, a sun, the water below the horizon and an island far out.
+    auto fill = [](const Rect& r, glm::vec4 colour) {
+        engine::GUIStyle st;
+        st.background = colour;
+        GUI::Box(r, {}, st);
+    };
+    const float horizon = h * 0.62f;
+    fill(Rect(0, 0, w, horizon), {0.45f, 0.68f, 0.92f, 1.0f});
+    fill(Rect(0, horizon * 0.55f, w, horizon * 0.45f), {0.62f, 0.80f, 0.96f, 1.0f});
+    const float sun = std::min(w, h) * 0.12f;
+    fill(Rect(w * 0.78f, h * 0.10f, sun, sun), {1.0f, 0.93f, 0.55f, 1.0f});
+    fill(Rect(0, horizon, w, h - horizon), {0.12f, 0.38f, 0.66f, 1.0f});
+    for (int i = 0; i < 6; ++i)  // light on the waves
+        fill(Rect(w * (0.08f + 0.15f * static_cast<float>(i)),
+                  horizon + (h - horizon) * (0.2f + 0.12f * static_cast<float>(i % 3)), w * 0.06f,
+                  std::max(2.0f, h * 0.006f)),
+             {0.55f, 0.75f, 0.95f, 1.0f});
+    const float block = std::max(6.0f, h * 0.025f);
+    fill(Rect(w * 0.12f, horizon - block, block * 6, block), {0.86f, 0.78f, 0.50f, 1.0f});
+    fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
+         {0.30f, 0.66f, 0.25f, 1.0f});
 
     engine::GUIStyle title = GUI::currentSkin().label;
     // Follows the height, but fits the width of a screen held upright.
     title.fontSize = std::max(24.0f, std::min(h * 0.11f, w * 0.16f));
     title.alignment = engine::TextAnchor::MiddleCenter;
-    const glm::vec2 size = title.CalcSize("Blockisle");
+    glm::vec2 size = title.CalcSize("Blockisle");
+    if (size.x > w * 0.9f) {  // a narrow (portrait) screen: the name still fits
+        title.fontSize *= w * 0.9f / size.x;
+        size = title.CalcSize("Blockisle");
+    }
     GUI::Label(Rect((w - size.x) * 0.5f, h * 0.25f - size.y * 0.5f, size.x, size.y), "Blockisle",
                title);
 
     const float bw = std::max(180.0f, w * 0.22f), bh = std::max(44.0f, h * 0.08f);
     const float bx = (w - bw) * 0.5f;
-    if (GUI::Button(Rect(bx, h * 0.48f, bw, bh), "Play")) StartGame();
-    if (GUI::Button(Rect(bx, h * 0.48f + bh * 1.4f, bw, bh), "Options")) OptionsScreen::Open();
-    if (GUI::Button(Rect(bx, h * 0.48f + bh * 2.8f, bw, bh), "Quit")) Quit();
+    // Four buttons under the name; on a phone held sideways they still fit above the bottom.
+    const float top = h * 0.42f, step = bh * 1.25f;
+    if (GUI::Button(Rect(bx, top, bw, bh), "Play")) StartGame();
+    if (GUI::Button(Rect(bx, top + step, bw, bh), "Options")) OptionsScreen::Open();
+    if (GUI::Button(Rect(bx, top + step * 2, bw, bh), "Rate")) Rate();
+    if (GUI::Button(Rect(bx, top + step * 3, bw, bh), "Quit")) Quit();
 }

@@ -10,10 +10,15 @@ class MenuGL : public engine::Component {
   public:
     static constexpr const char* kFirstTimeKey = "FirstTimeApp";
 
+    // The game's identifier in the app store.
+    std::string Bundle_Id;
+
     void Start() override;
     void OnGUI() override;
 
     // Button actions.
     void StartGame();
+    // Opens the game's page in the app store.
+    void Rate();
     void Quit();
 };

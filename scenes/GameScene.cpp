@@ -6,21 +6,19 @@
 #include "building/BuildingScene.h"
 #include "character/PlayerMovement.h"
 #include "character/TouchControlsOverlay.h"
+#include "content/BlockSetFile.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
 #include "content/BlockSetFile.h"
+#include "platform/gui/LoadingScreen.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/window/DebugOverlay.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/LoadingScreen.h"
-#include "platform/gui/LoadingScreen.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/Camera.h"
-#include "content/BlockSetFile.h"
 #include "scenes/ClockAfterLoading.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/DataFolder.h"
 #include "scenes/FallRescue.h"
+#include "scenes/GameOverScreen.h"
 #include "scenes/PlayerStart.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SeaLook.h"
@@ -100,6 +98,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
 
     ToD_Base* clock = DayNightRig::Create(scene);
     WeatherSetup::Create(scene, *clock);
+    GameOverScreen::Create(scene);
 
     engine::GameObject* world = CreateWorld(scene, blocks);
     auto* generator = world->AddComponent<WorldGenerator>();

@@ -11,6 +11,9 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/RenderSettings.h"
+#include "flow/ADS.h"
+#include "survival/HPUSTGOLOD.h"
+#include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 
 void ResetProcessState() {
@@ -23,10 +26,20 @@ void ResetProcessState() {
     ChunkBuilder::meshData.Clear();
     // generation/: the end of the loading phase, read by the spawners and the training that wait for it.
     WorldGenerator::load_end = false;
-    // survival/: the player's attack and bed flags and the start position.
+    // survival/: the vitals, the player's attack and bed flags, the start position, the meat
+    // count and the sleep state.
+    HPUSTGOLOD::HP_PLAYER = HPUSTGOLOD::USTALOST_PLAYER = HPUSTGOLOD::GOLOD_PLAYER = 100.0f;
+    HPUSTGOLOD::blood_screen = false;
     PlayerCOntr::attack = false;
     PlayerCOntr::postavil_krovat = false;
     PlayerCOntr::startovie_koord = glm::vec3(0.0f);
+    InvOpenClose::meat_count = 0;
+    InvOpenClose::okolo_krovati = false;
+    InvOpenClose::camera_sleep = {};
+    InvOpenClose::position_player_sleep = glm::vec3(0.0f);
+    InvOpenClose::sleep_not = false;
+    // flow/: the weapon pick-up's ad timer.
+    ADS::timer_weapon = 0.0f;
     // creatures/: the training's flags and the night flag of the zombie spawner.
     PigTrainSpawn::corutine_pig_dead = false;
     PigTrainSpawn::meat_eat = false;

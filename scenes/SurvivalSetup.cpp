@@ -122,15 +122,19 @@ void AddVitals(engine::Scene& scene, GameObject& barsParent) {
     image->sprite = SurvivalPictures::BloodVignette();
     vitals->blood_screen_go = blood->gameObject().handle();
 
-    // Shown by the vitals at death; its buttons and the revival belong to the game-over screen.
-    GameObject* over = MakeCanvas(scene, "GameOver");
-    MakeFullScreen(scene, "GameOverShade", *over)
-        ->gameObject()
-        .AddComponent<engine::Image>()
-        ->color = {0.25f, 0.0f, 0.0f, 0.6f};
-    RectTransform* title =
-        MakeUI(scene, "GameOverTitle", *over, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {400, 60});
-    AddText(title->gameObject(), "Game over", 44.0f, engine::TextAnchor::MiddleCenter);
+    // Shown by the vitals at death. A scene with a game-over screen of its own (buttons and
+    // revival) has made it already; otherwise a plain one says it.
+    GameObject* over = FindAny(scene, "GameOver");
+    if (!over) {
+        over = MakeCanvas(scene, "GameOver");
+        MakeFullScreen(scene, "GameOverShade", *over)
+            ->gameObject()
+            .AddComponent<engine::Image>()
+            ->color = {0.25f, 0.0f, 0.0f, 0.6f};
+        RectTransform* title =
+            MakeUI(scene, "GameOverTitle", *over, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {400, 60});
+        AddText(title->gameObject(), "Game over", 44.0f, engine::TextAnchor::MiddleCenter);
+    }
     over->SetActive(false);
     vitals->gameovercanvas = over->handle();
 }

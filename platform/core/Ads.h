@@ -37,6 +37,14 @@ class Ads {
     virtual void Initialize(const std::string& appKey, int mask) = 0;
     virtual void SetAutoCache(int mask, bool on) = 0;
     virtual void Show(int mask) = 0;
+
+    // For providers that show ads of their own; the engine calls them every frame. `Tick` gets
+    // real seconds, so an ad plays on while the game's time is frozen (game over) or crawls.
+    virtual void Tick(float /*unscaledDelta*/) {}
+    // Draws the ad over everything else, during the GUI pass.
+    virtual void OnGUI() {}
+    // True while an ad covers the screen; the game then sees no input.
+    virtual bool covering() const { return false; }
     void SetSkippableVideoReceiver(SkippableVideoReceiver* receiver) { receiver_ = receiver; }
     SkippableVideoReceiver* receiver() const { return receiver_; }
 

@@ -10,6 +10,7 @@ void Input::AddSource(std::shared_ptr<InputSource> source) {
 }
 
 void Input::BeginFrame(long frame) {
+    Restore();
     previous_ = std::move(current_);
     current_ = InputFrame{};
     for (auto& s : sources_) s->Poll(frame, current_);
@@ -29,6 +30,22 @@ void Input::Bound(InputFrame& f) {
         f.pointerX = f.pointerY = -1;
         f.pointerValid = false;
     }
+}
+
+void Input::Withhold() {
+    if (withheld_) return;
+    withheld_ = true;
+    heldCurrent_ = std::move(current_);
+    heldPrevious_ = std::move(previous_);
+    current_ = InputFrame{};
+    previous_ = InputFrame{};
+}
+
+void Input::Restore() {
+    if (!withheld_) return;
+    withheld_ = false;
+    current_ = std::move(heldCurrent_);
+    previous_ = std::move(heldPrevious_);
 }
 
 float Input::GetAxis(std::string_view name) const {

@@ -73,11 +73,18 @@ class Input {
     static constexpr float kMaxAxis = 1000.0f;
     static constexpr float kMaxPointer = 1.0e6f;
     static void Bound(InputFrame& frame);
+    // While something of the engine covers the screen (a full-screen ad), the game sees no input:
+    // Withhold hides this frame (and the previous one, so nothing reads as released) until
+    // Restore gives it back to the cover's own controls.
+    void Withhold();
+    void Restore();
 
   private:
     std::vector<std::shared_ptr<InputSource>> sources_;
     InputFrame current_, previous_;
     std::map<const void*, std::vector<Rect>> guiAreas_;
+    InputFrame heldCurrent_, heldPrevious_;
+    bool withheld_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/gui/GUI.h"
 #include "platform/core/Log.h"
+#include "platform/gui/GUI.h"
 
 namespace engine {
 namespace detail {
@@ -74,8 +75,15 @@ nlohmann::json Engine::CollectReportFields() const {
 
 void Engine::CallOnGUI() {
     // Every GUI pass starts from an empty draw list, so what it holds afterwards is this frame's.
+    // The GUI notes presses from the real input; while an ad covers the screen the scene's GUI
+    // then sees no pointer, and the ad, drawn over everything, alone answers it.
+    const bool covered = ads_->covering();
+    input_.Restore();
     GUI::BeginFrame();
+    if (covered) input_.Withhold();
     scene_.ForEachLiveComponent([](Component& c) { c.OnGUI(); });
+    input_.Restore();
+    ads_->OnGUI();
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -88,6 +96,8 @@ void Engine::Step(float unscaledDelta) {
 
     input_.BeginFrame(frame_);
     ads_->DeliverPending();
+    ads_->Tick(unscaledDelta);
+    if (ads_->covering()) input_.Withhold();
     scene_.RunPendingStarts();
 
     // Physics: as many fixed steps as scaled time has accumulated. The tiny slack absorbs

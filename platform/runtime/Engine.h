@@ -24,7 +24,8 @@ namespace engine {
 // The frame loop and the services of the engine layer. One engine is current at a time
 // (the most recently created one still alive); components reach it through Engine::Current().
 //
-// Frame order: ad notifications, pending Starts, physics steps (each followed by trigger tests),
+// Frame order: ad notifications and the ad provider's tick (while an ad covers the screen the
+// game sees no input), pending Starts, physics steps (each followed by trigger tests),
 // Update, routines, LateUpdate, drawing and GUI, then destructions and a requested scene load.
 class Engine {
   public:

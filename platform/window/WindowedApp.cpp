@@ -78,10 +78,12 @@ void WindowedApp::DrawGUI() {
 
 void WindowedApp::ApplyCursor() {
     const Input& in = engine_.input();
-    const bool locked = in.cursorLock == Input::CursorLock::Locked;
+    // A full-screen ad is closed with the pointer, whatever the game asked for.
+    const bool adShown = engine_.ads().covering();
+    const bool locked = !adShown && in.cursorLock == Input::CursorLock::Locked;
     if (bool(SDL_GetRelativeMouseMode()) != locked)
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-    const int show = (in.cursorVisible && !locked) ? SDL_ENABLE : SDL_DISABLE;
+    const int show = ((in.cursorVisible || adShown) && !locked) ? SDL_ENABLE : SDL_DISABLE;
     if (SDL_ShowCursor(SDL_QUERY) != show) SDL_ShowCursor(show);
 }
 

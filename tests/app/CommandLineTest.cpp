@@ -15,7 +15,8 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string err;
     auto c = ParseArgs(
         {"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
-         "--report", "r.json", "--size", "640x480", "--mute", "--weather", "thunderstorm"},
+         "--report", "r.json", "--size", "640x480", "--mute", "--weather", "thunderstorm",
+         "--ads", "off"},
         err);
     ASSERT_TRUE(c) << err;
     EXPECT_TRUE(c->headless);
@@ -31,11 +32,13 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(zero) << err;
     EXPECT_EQ(zero->frames, 0);
     EXPECT_EQ(c->weather, "thunderstorm");
+    EXPECT_FALSE(c->ads);
     auto d = ParseArgs({}, err);
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->frames);
     EXPECT_FALSE(d->seed);
     EXPECT_EQ(d->width, 1280);
+    EXPECT_TRUE(d->ads);
 }
 
 TEST(CommandLine, BadInputIsOneLineNamingIt) {
@@ -56,6 +59,7 @@ TEST(CommandLine, BadInputIsOneLineNamingIt) {
         {{"--size", "640x0"}, "--size"},
         {{"--weather", "fog"}, "--weather"},
         {{"--weather", "random"}, "--weather"},
+        {{"--ads", "no"}, "--ads"},
     };
     for (const auto& c : cases) {
         std::string err;

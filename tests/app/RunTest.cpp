@@ -123,6 +123,8 @@ TEST_F(Run, GameSceneLoadsTheWorldHeadless) {
     EXPECT_TRUE(j["loading_end_frame"].is_number());
     EXPECT_GT(j["chunk_renderers"].get<int>(), 0);
     EXPECT_TRUE(j["player"]["grounded"].get<bool>());
+    // The end of loading asks for an ad, and the local provider shows it.
+    EXPECT_EQ(j["ads"], (nlohmann::json{{"requests", 1}, {"shown", 1}}));
     EXPECT_EQ(j["weather"], "snow");
     // Loading ends with the loading screen, so it takes longer than the frames that follow it.
     ASSERT_TRUE(j["loading_ms"].is_number());
@@ -152,6 +154,18 @@ TEST_F(WindowedRun, WithoutASoundDeviceOnlyOurLineIsLogged) {
     EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
+TEST_F(Run, WithAdsOffRequestsAreCountedAndNothingIsShown) {
+    const fs::path report = dir / "r.json";
+    ASSERT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 --ads off --report '" +
+                   report.string() + "'"),
+              0)
+        << Output();
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["ads"], (nlohmann::json{{"requests", 1}, {"shown", 0}}));
+}
+
 TEST_F(Run, ScriptedInputIsAccepted) {
     std::ofstream(dir / "in.json") << R"({"events": [{"frame": 0, "axis": "Vertical", "value": 1},
         {"frame": 2, "key": "Escape"}, {"frame": 3, "pointer": 0, "down": true}]})";
@@ -163,7 +177,9 @@ TEST_F(Run, ScriptedInputIsAccepted) {
         << R"({"events": [{"frame": 700, "axis": "Vertical", "value": 1}]})";
     auto playerAt = [&](const std::string& input) {
         const fs::path report = dir / "r.json";
-        EXPECT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 " + input + " --report '" +
+        // No ad card over the world: it would take the script's input.
+        EXPECT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 --ads off " + input +
+                       " --report '" +
                        report.string() + "'"),
                   0)
             << Output();
@@ -193,7 +209,8 @@ TEST_F(Run, AScriptedFingerOnTheStickWalksThePlayerHeadless) {
     auto where = [&](const std::string& input) {
         const std::string report = (dir / "report.json").string();
         EXPECT_EQ(
-            Exec("--headless --scene Game --seed 1 --frames 760 --report '" + report + "'" + input),
+            Exec("--headless --scene Game --seed 1 --frames 760 --ads off --report '" + report +
+                 "'" + input),
             0)
             << Output();
         std::ifstream in(report);

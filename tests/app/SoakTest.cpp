@@ -68,7 +68,7 @@ TEST(Soak, TenGameMinutesOfRandomPlay) {
     const fs::path report = dir / "r.json";
     const std::string cmd = "XDG_DATA_HOME='" + dir.string() +
                             "' '" BLOCKISLE_BINARY
-                            "' --headless --scene Game --seed 3 --random-input 3 --soak --frames "
+                            "' --headless --scene Game --seed 3 --random-input 3 --soak --ads off --frames "
                             "36000 --report '" +
                             report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "generation/WorldGenerator.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/LoadingScreen.h"
 #include "content/BlockSetFile.h"
+#include "flow/GameOverCanvas.h"
+#include "generation/WorldGenerator.h"
+#include "platform/gui/LoadingScreen.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
@@ -65,6 +66,9 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     EXPECT_TRUE(WorldGenerator::load_end);
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_TRUE(scene.Find("Inv") && scene.Find("TouchControls"));
+    const GameOverCanvas* gameOver = scene.FindObjectOfType<GameOverCanvas>(true);
+    ASSERT_TRUE(gameOver);
+    EXPECT_FALSE(gameOver->gameObject().activeSelf());  // until the player dies
     EXPECT_EQ(static_cast<engine::RecordingAds&>(engine.ads()).shownMasks(), std::vector<int>{131});
     EXPECT_EQ(GameScene::ColumnsBuilt(scene), 45);
     EXPECT_GT(GameScene::Chunks(scene), 45 * 4);

@@ -1,0 +1,75 @@
+#include "flow/GameOverCanvas.h"
+
+#include <algorithm>
+
+#include "flow/DeploymentSettings.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "survival/HPUSTGOLOD.h"
+#include "survival/InvOpenClose.h"
+#include "survival/PlayerCOntr.h"
+
+void GameOverCanvas::Start() {
+    if (engine::GameObject* p = engine().scene().FindWithTag("Player")) player = p->handle();
+    engine().ads().SetSkippableVideoReceiver(this);
+}
+
+void GameOverCanvas::OnMessage(std::string_view name) {
+    if (name == "OnResume") engine().ads().SetSkippableVideoReceiver(this);
+}
+
+void GameOverCanvas::OnDestroy() {
+    // The provider must not call a screen that is gone (the scene was left).
+    engine::Ads& ads = engine().ads();
+    if (ads.receiver() == this) ads.SetSkippableVideoReceiver(nullptr);
+}
+
+void GameOverCanvas::Rate_Button() {
+    DeploymentSettings::OpenStorePage(Bundle_Id);
+}
+
+void GameOverCanvas::Watch_Video_Button() {
+    engine().ads().Show(engine::AdType::SkippableVideo);
+    gameObject().SetActive(false);
+}
+
+void GameOverCanvas::Revive() {
+    // Every skippable video reports here, the scheduler's too: only a dead player comes back, so
+    // a video watched while alive neither refills the vitals nor moves the player. The second
+    // notice of one video finds the player alive and changes nothing.
+    if (HPUSTGOLOD::HP_PLAYER > 0.0f) return;
+    HPUSTGOLOD::HP_PLAYER = 100.0f;
+    HPUSTGOLOD::USTALOST_PLAYER = 100.0f;
+    HPUSTGOLOD::GOLOD_PLAYER = 100.0f;
+    if (engine::GameObject* p = player.get())
+        p->transform().SetPosition(PlayerCOntr::postavil_krovat
+                                       ? InvOpenClose::position_player_sleep
+                                       : PlayerCOntr::startovie_koord);
+    engine().SetTimeScale(1.0f);
+}
+
+void GameOverCanvas::OnGUI() {
+    using engine::GUI;
+    using engine::Rect;
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const float unit = std::min(w, h);
+
+    engine::GUIStyle shade;
+    shade.background = {0.25f, 0.0f, 0.0f, 0.72f};
+    GUI::Box(Rect(0, 0, w, h), {}, shade);
+
+    engine::GUIStyle title = GUI::currentSkin().label;
+    title.fontSize = std::max(30.0f, unit * 0.12f);
+    title.alignment = engine::TextAnchor::MiddleCenter;
+    title.textColor = {1.0f, 0.85f, 0.8f, 1.0f};
+    GUI::Label(Rect(0, h * 0.18f, w, title.fontSize * 1.4f), "Game over", title);
+
+    const float bw = std::min(w * 0.8f, std::max(260.0f, w * 0.3f));
+    const float bh = std::max(44.0f, unit * 0.1f);
+    const float bx = (w - bw) * 0.5f;
+    const float top = h * 0.18f + title.fontSize * 1.4f + bh * 0.6f;
+    if (GUI::Button(Rect(bx, top, bw, bh), "Watch video to revive")) Watch_Video_Button();
+    if (GUI::Button(Rect(bx, top + bh * 1.4f, bw, bh), "Rate")) Rate_Button();
+}

@@ -1,0 +1,171 @@
+#include "flow/GameOverCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "flow/DeploymentSettings.h"
+#include "flow/MenuGL.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "scenes/GameOverScreen.h"
+#include "scenes/MenuScene.h"
+#include "survival/HPUSTGOLOD.h"
+#include "survival/InvOpenClose.h"
+#include "survival/PlayerCOntr.h"
+#include "tests/support/FreshState.h"
+
+namespace {
+
+const glm::vec3 kStart{3, 20, 4}, kBed{-7, 18, 12}, kDeath{40, 19, -25};
+
+class GameOver : public FreshStateTest {
+  protected:
+    void SetUp() override {
+        FreshStateTest::SetUp();
+        e.RegisterScene("Game", [this](engine::Scene& s) {
+            player = s.Create("Player");
+            player->tag = "Player";
+            screen = GameOverScreen::Create(s);
+        });
+        e.RegisterScene("Other", [](engine::Scene&) {});
+        e.LoadScene("Game");
+        e.Step(dt);
+        PlayerCOntr::startovie_koord = kStart;
+        InvOpenClose::position_player_sleep = kBed;
+    }
+    // What the vitals component does at death: the screen shows and time stops.
+    void Die() {
+        HPUSTGOLOD::HP_PLAYER = -5.0f;
+        HPUSTGOLOD::USTALOST_PLAYER = 12.0f;
+        HPUSTGOLOD::GOLOD_PLAYER = 0.0f;
+        player->transform().SetPosition(kDeath);
+        e.SetTimeScale(0.0f);
+        screen->SetActive(true);
+        e.Step(dt);
+    }
+    GameOverCanvas& canvas() { return *screen->GetComponent<GameOverCanvas>(); }
+    engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(e.ads()); }
+
+    static constexpr float dt = 1.0f / 60;
+    engine::Engine e{engine::Engine::Options{.seed = 1, .settingsPath = "/nonexistent/s"}};
+    engine::GameObject* player = nullptr;
+    engine::GameObject* screen = nullptr;
+};
+
+TEST_F(GameOver, EitherVideoNoticeRevivesAtTheBedIfOneWasPlacedElseAtTheStart) {
+    const struct {
+        bool bed;
+        engine::Ads::Notice notice;
+        glm::vec3 expected;
+    } cases[] = {{true, engine::Ads::Notice::Finished, kBed},
+                 {false, engine::Ads::Notice::Finished, kStart},
+                 {true, engine::Ads::Notice::Closed, kBed},
+                 {false, engine::Ads::Notice::Closed, kStart}};
+    for (const auto& c : cases) {
+        PlayerCOntr::postavil_krovat = c.bed;
+        Die();
+        ASSERT_EQ(e.ads().receiver(), &canvas());
+        canvas().Watch_Video_Button();
+        EXPECT_EQ(ads().shownMasks().back(), 2);
+        EXPECT_FALSE(screen->activeSelf());
+
+        e.ads().Post(c.notice);
+        EXPECT_EQ(HPUSTGOLOD::HP_PLAYER, -5.0f);  // only at the start of a frame
+        e.Step(dt);
+        EXPECT_EQ(HPUSTGOLOD::HP_PLAYER, 100.0f);
+        EXPECT_EQ(HPUSTGOLOD::USTALOST_PLAYER, 100.0f);
+        EXPECT_EQ(HPUSTGOLOD::GOLOD_PLAYER, 100.0f);
+        EXPECT_EQ(player->transform().position(), c.expected) << c.bed;
+        EXPECT_EQ(e.time().timeScale, 1.0f);
+    }
+}
+
+TEST_F(GameOver, TheScreenShowsItsTitleAndBothButtonsOnlyWhileActive) {
+    EXPECT_FALSE(engine::GUI::drawList().HasText("Game over"));
+    Die();
+    for (const char* text : {"Game over", "Watch video to revive", "Rate"})
+        EXPECT_TRUE(engine::GUI::drawList().HasText(text)) << text;
+}
+
+TEST_F(GameOver, BothNoticesOfOneVideoReviveOnceAndAVideoWatchedAliveChangesNothing) {
+    Die();
+    canvas().Watch_Video_Button();
+    e.ads().Post(engine::Ads::Notice::Finished);
+    e.ads().Post(engine::Ads::Notice::Closed, true);
+    e.Step(dt);
+    EXPECT_EQ(player->transform().position(), kStart);
+
+    // Alive, a timed ad's video ends: no refill, no move.
+    HPUSTGOLOD::GOLOD_PLAYER = 40.0f;
+    player->transform().SetPosition(kDeath);
+    e.ads().Post(engine::Ads::Notice::Finished);
+    e.Step(dt);
+    EXPECT_EQ(HPUSTGOLOD::GOLOD_PLAYER, 40.0f);
+    EXPECT_EQ(player->transform().position(), kDeath);
+}
+
+TEST_F(GameOver, WithoutAVideoTheGameStaysFrozenAndTheButtonWorksAgain) {
+    Die();
+    canvas().Watch_Video_Button();
+    e.ads().Post(engine::Ads::Notice::FailedToLoad);
+    e.Step(dt);
+    EXPECT_EQ(HPUSTGOLOD::HP_PLAYER, -5.0f);
+    EXPECT_EQ(e.time().timeScale, 0.0f);
+    screen->SetActive(true);  // the vitals show it again while health is 0 or less
+    e.Step(dt);
+    canvas().Watch_Video_Button();
+    EXPECT_EQ(ads().shownMasks(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(GameOver, ResumingRegistersAgainAndLeavingTheSceneUnregisters) {
+    Die();
+    struct Other : engine::SkippableVideoReceiver {
+    } other;
+    e.ads().SetSkippableVideoReceiver(&other);
+    screen->SendMessage("OnResume");
+    EXPECT_EQ(e.ads().receiver(), &canvas());
+
+    e.LoadScene("Other");
+    e.Step(dt);
+    EXPECT_EQ(e.ads().receiver(), nullptr);
+    e.ads().Post(engine::Ads::Notice::Finished);
+    e.Step(dt);  // nothing left to call
+}
+
+TEST_F(GameOver, RateOpensTheStorePageAsTheMenuDoes) {
+    Die();
+    canvas().Rate_Button();
+    RegisterMenuScene(e);
+    e.LoadScene("Menu");
+    e.Step(dt);
+    e.scene().FindObjectOfType<MenuGL>()->Rate();
+    const std::string page = std::string(DeploymentSettings::kDefaultStoreSite) +
+                             "/store/apps/details?id=" + DeploymentSettings::kDefaultAppId +
+                             "&hl=ru";
+    EXPECT_EQ(e.web().opened, (std::vector<std::string>{page, page}));
+}
+
+TEST(StoreAddress, KeepsItsPathAndQueryWhateverTheSettingsHold) {
+    const struct {
+        const char* site;
+        const char* id;
+        const char* expected;
+    } cases[] = {
+        {"https://shop.test", "org.x.game",
+         "https://shop.test/store/apps/details?id=org.x.game&hl=ru"},
+        {"https://shop.test:8443/", "a", "https://shop.test:8443/store/apps/details?id=a&hl=ru"},
+        // The id cannot add query parameters or a fragment.
+        {"https://shop.test", "a&hl=en#x",
+         "https://shop.test/store/apps/details?id=a%26hl%3Den%23x&hl=ru"},
+        // Not a plain https site: the default site.
+        {"http://shop.test", "a", "https://store.example.com/store/apps/details?id=a&hl=ru"},
+        {"https://shop.test/evil?x=", "a",
+         "https://store.example.com/store/apps/details?id=a&hl=ru"},
+        {"javascript:alert(1)", "a", "https://store.example.com/store/apps/details?id=a&hl=ru"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeploymentSettings::StoreAddress(c.site, c.id), c.expected) << c.site;
+}
+
+}  // namespace
