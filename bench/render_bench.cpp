@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "generation/TerrainGenerator.h"
+#include "generation/WorldGenerator.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/gl/GpuMeshCache.h"
@@ -57,6 +58,7 @@ struct World {
     engine::Camera* camera = nullptr;
     double loadSeconds = 0;
     long loadFrames = 0;
+    double loadRssMb = 0;
     double discSeconds = 0;
     long discFrames = 0;
     glm::vec3 eye{0};
@@ -129,6 +131,7 @@ World& Loaded() {
         }
         world.loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.loadFrames = e.frameCount();
+        world.loadRssMb = engine::FrameStats::PeakRssMb();
         return world;
     }();
     return w;
@@ -192,6 +195,7 @@ void BM_LoadingWindowed(benchmark::State& state) {
     }
     state.counters["load_wall_s"] = w->loadSeconds;
     state.counters["load_frames"] = double(w->loadFrames);
+    state.counters["load_peak_rss_mb"] = w->loadRssMb;
     Get();
     state.counters["disc_wall_s"] = w->discSeconds;
     state.counters["disc_frames"] = double(w->discFrames);
@@ -307,8 +311,11 @@ void BM_MemoryPerColumn(benchmark::State& state) {
     for (auto _ : state) {
         glm::vec3 eye = w.eye;
         for (long f = 0; built < builtBefore + kExtra && f < 20000; ++f) {
-            // Ahead by one column for every three built: the new column and its two sides.
-            eye.x = w.eye.x + 16.0f * float((built - builtBefore) / 3 + 1);
+            // From just outside the disc, ahead by one column for every three built: the new
+            // column and its two sides.
+            const int column = WorldGenerator::ORIGIN_RADIUS + 1 + (built - builtBefore) / 3;
+            eye.x = 16.0f * float(column) + 8.0f;
+            eye.z = 8.0f;
             w.camera->transform().localPosition = eye;
             w.app->Frame(1 / 60.0f);
             built = GameScene::ColumnsBuilt(e.scene());
