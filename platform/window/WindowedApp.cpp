@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/audio/sdl/AudioDevice.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/window/ImGuiLayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 
 namespace engine {
 
@@ -33,12 +33,11 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     if (!app->renderer_.Init(error)) return nullptr;
     app->imgui_ =
         std::make_unique<ImGuiLayer>(app->window_->sdlWindow(), app->window_->glContext());
-    app->listener_ = app->window_->AddEventListener(
-        [a = app.get()](const SDL_Event& e) { a->imgui_->ProcessEvent(e); });
+    app->listener_ = app->window_->AddEventListener([a = app.get()](const SDL_Event& e) {
+        a->imgui_->ProcessEvent(e);
+    });
     AudioDevice::Open(options.mute || options.offscreen);
     engine.drawHook = [a = app.get()] {
-        a->drawn_ = !a->SkipsDrawing();
-        if (!a->drawn_) return;
         if (Screen::worldHidden) {
             glViewport(0, 0, a->window_->drawableWidth(), a->window_->drawableHeight());
             glClearColor(0, 0, 0, 1);
@@ -48,12 +47,7 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
         a->renderer_.Render(a->engine_.scene(), a->window_->drawableWidth(),
                             a->window_->drawableHeight());
     };
-    engine.guiHook = [a = app.get()] {
-        if (a->drawn_)
-            a->DrawGUI();
-        else
-            a->engine_.CallOnGUI();  // the GUI's logic runs in every frame, drawn or not
-    };
+    engine.guiHook = [a = app.get()] { a->DrawGUI(); };
     Log::Write("window: OpenGL " + app->window_->glVersion());
     return app;
 }
@@ -76,13 +70,6 @@ void WindowedApp::DrawGUI() {
     imgui_->Render();
 }
 
-bool WindowedApp::SkipsDrawing() const {
-    // While the world is hidden nothing on screen moves faster than the display can show, so
-    // frames run back to back and one in about every display refresh is drawn and presented.
-    return mayPresentLater_ && Screen::worldHidden &&
-           std::chrono::steady_clock::now() - lastPresent_ < kHiddenPresentInterval;
-}
-
 void WindowedApp::ApplyCursor() {
     const Input& in = engine_.input();
     const bool locked = in.cursorLock == Input::CursorLock::Locked;
@@ -97,8 +84,6 @@ bool WindowedApp::Frame(float dt, bool present) {
     const bool open = window_->PollEvents();
     window_->SetVsync(vsyncWanted_ && !Screen::uncappedFrameRate);
     overlay_.NoteFrame(dt);
-    mayPresentLater_ = present;
-    drawn_ = true;
     engine_.Step(dt);
     ApplyCursor();
     // The window's own keys come through the input layer, so scripted runs can press them too.
@@ -113,10 +98,7 @@ bool WindowedApp::Frame(float dt, bool present) {
         else
             Log::Write("screenshot failed: " + error);
     }
-    if (present && drawn_) {
-        window_->SwapBuffers();
-        lastPresent_ = std::chrono::steady_clock::now();
-    }
+    if (present) window_->SwapBuffers();
     return open;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/render/gl/Renderer.h"
-#include "platform/runtime/Engine.h"
 #include "platform/window/DebugOverlay.h"
+#include "platform/runtime/Engine.h"
+#include "platform/render/gl/Renderer.h"
 #include "platform/window/Window.h"
 
 namespace engine {
@@ -42,10 +41,7 @@ class WindowedApp {
     // returns true or `frames` frames have run (all when negative). Returns the frames run.
     long Run(long frames = -1, const std::function<bool()>& stop = nullptr);
     // One frame of `dt` seconds. With `present` false the picture stays in the back buffer, to be
-    // read by SaveScreenshot before the next frame. While the world is hidden (a loading screen)
-    // a presented frame is drawn and shown only when the last one shown is about a display
-    // refresh old; the others run every step of the frame but draw nothing. False once the
-    // window was closed.
+    // read by SaveScreenshot before the next frame. False once the window was closed.
     bool Frame(float dt, bool present = true);
     // Writes the frame drawn last (not yet presented) as a PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -63,9 +59,6 @@ class WindowedApp {
     explicit WindowedApp(Engine& engine);
     void DrawGUI();
     void ApplyCursor();
-    bool SkipsDrawing() const;
-
-    static constexpr std::chrono::milliseconds kHiddenPresentInterval{16};
 
     Engine& engine_;
     std::unique_ptr<Window> window_;
@@ -74,10 +67,6 @@ class WindowedApp {
     DebugOverlay overlay_;
     bool vsyncWanted_ = true;
     bool screenshotRequested_ = false;
-    // Whether this frame may go undrawn, and whether it was drawn.
-    bool mayPresentLater_ = false;
-    bool drawn_ = true;
-    std::chrono::steady_clock::time_point lastPresent_{};
     int listener_ = 0;
 };
 
