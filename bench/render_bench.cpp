@@ -1,10 +1,12 @@
 // Drawing cost of the generated world off-screen at 1280 x 720: the time from start to the end of
-// loading, then, with the origin disc of columns built, a view over the sea toward an island.
+// loading (and to the whole origin disc), then, with the disc built, a view over the sea toward an
+// island and a view over the treetops of the land.
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,14 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include "generation/TerrainGenerator.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
+#include "generation/WorldGenerator.h"
 #include "platform/core/FrameStats.h"
-#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/core/MathUtil.h"
+#include "platform/render/gl/GpuMeshCache.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
@@ -53,6 +58,12 @@ struct World {
     engine::Camera* camera = nullptr;
     double loadSeconds = 0;
     long loadFrames = 0;
+    double loadRssMb = 0;
+    double discSeconds = 0;
+    long discFrames = 0;
+    glm::vec3 eye{0};
+    float seaHeading = 0;
+    float leafyHeading = 0;
     std::string error;
 };
 
@@ -62,29 +73,34 @@ bool IsWater(const Map& map, int x, int z) {
     return top <= TerrainGenerator::WATER_LEVEL || (b && b->GetName() == "Water");
 }
 
-struct View {
-    glm::vec3 eye;
-    float heading;
-};
+bool IsLeafy(const Map& map, int x, int z) {
+    const Block* b = map.GetBlock(x, map.GetMaxY(x, z), z).GetBlock();
+    return b && b->GetName() == "Leaves";
+}
 
-// From the player's eye on the start island, the heading that looks across the most open water
-// within the built disc (the sea side), toward the horizon.
-View FindSeaView(const Map& map, const glm::vec3& eye) {
-    View best{eye, 0};
-    int bestWater = -1;
+// From the player's eye on the start island, the heading along which `count` holds for the most
+// top cells within the built disc, toward the horizon.
+template <typename Count>
+float FindHeading(const Map& map, const glm::vec3& eye, Count count) {
+    float best = 0;
+    int bestCount = -1;
     for (int h = 0; h < 32; ++h) {
         const float a = glm::radians(h * 11.25f);
         const glm::vec2 d(std::sin(a), std::cos(a));
-        int water = 0;
+        int n = 0;
         for (int r = 10; r < 96; ++r)
-            water +=
-                IsWater(map, int(std::lround(eye.x + d.x * r)), int(std::lround(eye.z + d.y * r)));
-        if (water > bestWater) bestWater = water, best.heading = h * 11.25f;
+            n += count(map, int(std::lround(eye.x + d.x * r)), int(std::lround(eye.z + d.y * r)));
+        if (n > bestCount) bestCount = n, best = h * 11.25f;
     }
     return best;
 }
 
-World& Get() {
+void Look(World& w, float heading) {
+    w.camera->transform().SetLocalEulerAngles({4.0f, heading, 0.0f});  // just below the horizon
+}
+
+// The engine and window, run until the loading screen is over; the first call does the loading.
+World& Loaded() {
     static World w = [] {
         World world;
         const auto start = Clock::now();
@@ -115,26 +131,46 @@ World& Get() {
         }
         world.loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.loadFrames = e.frameCount();
+        world.loadRssMb = engine::FrameStats::PeakRssMb();
+        return world;
+    }();
+    return w;
+}
+
+// The loaded world with the whole origin disc built and the bench camera in place.
+World& Get() {
+    static World& w = [&]() -> World& {
+        World& world = Loaded();
+        if (!world.app) return world;
+        engine::Engine& e = *world.engine;
+        const auto start = Clock::now();
         world.app->Frame(1 / 60.0f, false);
         SavePicture(*world.app, "loading-end");
-        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000)
-            world.app->Frame(1 / 60.0f);
+        auto last = Clock::now();
+        float dt = 1 / 60.0f;
+        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000) {
+            world.app->Frame(dt);
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        world.discSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        world.discFrames = e.frameCount() - world.loadFrames;
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
 
         const Map* map = e.scene().FindObjectOfType<Map>(true);
         glm::vec3 eyeStart(0, 60, 0);
         if (engine::Camera* c = engine::Camera::main()) eyeStart = c->transform().position();
-        const View view = map ? FindSeaView(*map, eyeStart) : View{eyeStart, 0};
         // A hilltop height, so the view reaches over the shore to the horizon.
-        const glm::vec3 eye(
-            view.eye.x, std::max(view.eye.y + 15.0f, float(TerrainGenerator::WATER_LEVEL) + 30.0f),
-            view.eye.z);
-        const float heading = view.heading;
+        world.eye = glm::vec3(
+            eyeStart.x, std::max(eyeStart.y + 15.0f, float(TerrainGenerator::WATER_LEVEL) + 30.0f),
+            eyeStart.z);
+        world.seaHeading = map ? FindHeading(*map, eyeStart, IsWater) : 0.0f;
+        world.leafyHeading = map ? FindHeading(*map, eyeStart, IsLeafy) : 180.0f;
         world.camera = e.scene().Create("Bench camera")->AddComponent<engine::Camera>();
         world.camera->depth = 10;
-        world.camera->transform().localPosition = eye;
-        world.camera->transform().SetLocalEulerAngles(
-            {4.0f, heading, 0.0f});  // just below the horizon
+        world.camera->transform().localPosition = world.eye;
+        Look(world, world.seaHeading);
         world.app->Frame(1 / 60.0f);
         return world;
     }();
@@ -148,27 +184,36 @@ void Shoot(World& w, float hour, const std::string& name) {
     SavePicture(*w.app, name);
 }
 
+// Start to the end of the loading screen, timed: engine, window, scene and every loading frame.
+// The disc counters tell how long the rest of the origin disc took after that.
 void BM_LoadingWindowed(benchmark::State& state) {
-    World& w = Get();
-    if (!w.app) {
-        state.SkipWithError(w.error.c_str());
+    World* w = nullptr;
+    for (auto _ : state) w = &Loaded();
+    if (!w->app) {
+        state.SkipWithError(w->error.c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(w.loadSeconds);
-    state.counters["load_wall_s"] = w.loadSeconds;
-    state.counters["load_frames"] = double(w.loadFrames);
+    state.counters["load_wall_s"] = w->loadSeconds;
+    state.counters["load_frames"] = double(w->loadFrames);
+    state.counters["load_peak_rss_mb"] = w->loadRssMb;
+    Get();
+    state.counters["disc_wall_s"] = w->discSeconds;
+    state.counters["disc_frames"] = double(w->discFrames);
+    state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
-BENCHMARK(BM_LoadingWindowed)->Iterations(1);
+BENCHMARK(BM_LoadingWindowed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// One frame of the view over the sea: the CPU time of the render submission, and the whole
-// frame with the GPU (llvmpipe) finished.
-void BM_ViewOverTheSea(benchmark::State& state) {
+// One frame of the view at `heading`: the CPU time of the render submission, and the whole frame
+// with the GPU (llvmpipe) finished.
+void MeasureView(benchmark::State& state, float World::*heading) {
     World& w = Get();
     if (!w.app) {
         state.SkipWithError(w.error.c_str());
         return;
     }
     w.clock->_fCurrentTimeOfDay = 0.5f;
+    Look(w, w.*heading);
+    w.app->Frame(1 / 60.0f);
     std::vector<double> submit, own, frame;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -199,7 +244,18 @@ void BM_ViewOverTheSea(benchmark::State& state) {
     state.counters["gpu_mesh_mb"] = double(s.gpuMeshBytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
+
+void BM_ViewOverTheSea(benchmark::State& state) {
+    MeasureView(state, &World::seaHeading);
+}
 BENCHMARK(BM_ViewOverTheSea)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The land side: the heading with the most treetops, the costliest kind of view per pixel
+// (leaves are cut-out and stack several layers deep).
+void BM_LeafyHorizon(benchmark::State& state) {
+    MeasureView(state, &World::leafyHeading);
+}
+BENCHMARK(BM_LeafyHorizon)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // Pictures of the same view at noon, sunset and night (written to the temporary folder).
 void BM_DayNightPictures(benchmark::State& state) {
@@ -208,6 +264,7 @@ void BM_DayNightPictures(benchmark::State& state) {
         state.SkipWithError(w.error.c_str());
         return;
     }
+    Look(w, w.seaHeading);
     for (auto _ : state) {
         w.app->overlay().visible = true;
         Shoot(w, 12.0f, "island-noon-overlay");
@@ -215,8 +272,64 @@ void BM_DayNightPictures(benchmark::State& state) {
         Shoot(w, 12.0f, "island-noon");
         Shoot(w, 17.6f, "island-sunset");
         Shoot(w, 0.5f, "island-night");
+        Look(w, w.leafyHeading);
+        Shoot(w, 12.0f, "leafy-noon");
+        Look(w, w.seaHeading);
     }
 }
 BENCHMARK(BM_DayNightPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory now, from /proc (the peak alone cannot show growth).
+double RssMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The growth of resident memory per built column once the disc is done: the camera walks east a
+// column at a time, the generator building the columns around it, until 100 more are built and
+// drawn. Counted after the last meshes reached the GPU.
+void BM_MemoryPerColumn(benchmark::State& state) {
+    World& w = Get();
+    if (!w.app) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    engine::Engine& e = *w.engine;
+    engine::Camera* player = engine::Camera::main();
+    if (player && player != w.camera) player->SetEnabled(false);
+    w.camera->gameObject().tag = "MainCamera";
+    Look(w, 90.0f);
+    constexpr int kExtra = 100;
+    for (int i = 0; i < 30; ++i) w.app->Frame(1 / 60.0f);
+    const double before = RssMb();
+    const int builtBefore = GameScene::ColumnsBuilt(e.scene());
+    int built = builtBefore;
+    for (auto _ : state) {
+        glm::vec3 eye = w.eye;
+        for (long f = 0; built < builtBefore + kExtra && f < 20000; ++f) {
+            // From just outside the disc, ahead by one column for every three built: the new
+            // column and its two sides.
+            const int column = WorldGenerator::ORIGIN_RADIUS + 1 + (built - builtBefore) / 3;
+            eye.x = 16.0f * float(column) + 8.0f;
+            eye.z = 8.0f;
+            w.camera->transform().localPosition = eye;
+            w.app->Frame(1 / 60.0f);
+            built = GameScene::ColumnsBuilt(e.scene());
+        }
+        for (int i = 0; i < 60; ++i) w.app->Frame(1 / 60.0f);  // their meshes
+    }
+    const double after = RssMb();
+    state.counters["columns_added"] = built - builtBefore;
+    state.counters["rss_before_mb"] = before;
+    state.counters["rss_after_mb"] = after;
+    state.counters["rss_kb_per_column"] =
+        built > builtBefore ? (after - before) * 1024.0 / double(built - builtBefore) : 0.0;
+    state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
+}
+BENCHMARK(BM_MemoryPerColumn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,7 +103,8 @@ void TerrainGenerator::GeneratePlants(int cx, int cz) {
         for (int lx = -1; lx <= 16; ++lx) {
             const int x = cx * 16 + lx, z = cz * 16 + lz;
             for (int y = map.GetMaxY(x, z); y >= WATER_LEVEL; --y) {
-                if (dirt && map.GetBlock(x, y, z).block == dirt && sun.GetLight(x, y + 1, z) >= 6)
+                if (dirt && map.GetBlock(x, y, z).GetBlock() == dirt &&
+                    sun.GetLight(x, y + 1, z) >= 6)
                     map.SetBlock(grass, x, y, z);
             }
         }

@@ -13,7 +13,7 @@ TreeGenerator::TreeGenerator(Map& map_) : map(&map_) {
 
 void TreeGenerator::Generate(int x, int y, int z) {
     const BlockData below = map->GetBlock(x, y - 1, z);
-    if (below.IsEmpty() || below.block->GetName() != "Dirt") return;
+    if (below.IsEmpty() || below.GetBlock()->GetName() != "Dirt") return;
     const float r = engine::Engine::Current().random().Range(0.0f, 1.0f);
     if (r <= 0.2f) GenerateTree(x, y, z);
 }

@@ -7,8 +7,8 @@
 void CactusBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                           MeshBuilder& mesh, bool onlyLight) {
     const BlockData cell = BuildUtils::GetBlock(map, worldPos);
-    if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cactus) return;
-    const auto& cactus = static_cast<const Cactus&>(*cell.block);
+    if (cell.IsEmpty() || cell.GetBlock()->GetKind() != BlockKind::Cactus) return;
+    const auto& cactus = static_cast<const Cactus&>(*cell.GetBlock());
     const glm::vec3 local(localPos);
     for (size_t i = 0; i < CubeBuilder::faces.size(); ++i) {
         const CubeFace face = CubeBuilder::faces[i];
@@ -22,9 +22,9 @@ bool CactusBuilder::IsFaceVisible(const Map& map, CubeFace face, const Vector3i&
     if (face != CubeFace::Top && face != CubeFace::Bottom) return true;
     const BlockData cell = BuildUtils::GetBlock(map, nearPos);
     if (cell.IsEmpty()) return true;
-    switch (cell.block->GetKind()) {
+    switch (cell.GetBlock()->GetKind()) {
         case BlockKind::Cube:
-            return cell.block->IsAlpha();
+            return cell.GetBlock()->IsAlpha();
         case BlockKind::Cactus:
             return false;
         default:

@@ -29,7 +29,7 @@ void ChunkBuilder::Build(const Chunk& chunk, bool onlyLight) {
         for (int y = 0; y < Chunk::SIZE_Y; ++y) {
             if (origin.y + y < 1) continue;
             for (int x = 0; x < Chunk::SIZE_X; ++x) {
-                const Block* block = chunk.GetBlock(x, y, z).block;
+                const Block* block = chunk.GetBlock(x, y, z).GetBlock();
                 // A block whose atlas is missing from the block set has no sub-mesh to go into.
                 if (!block || block->GetAtlasID() < 0) continue;
                 // Most cells of a chunk are cubes buried among opaque cubes, which show no face

@@ -69,12 +69,12 @@ void ChunkNeighbourhood::FillRow(const Chunk* chunk, const Chunk3D<uint8_t>* lig
         uint8_t lastFlags = 0;
         for (int i = 0; i < n; ++i) {
             const BlockData& cell = chunk->blocks[src + i];
-            if (cell.block != last || i == 0) {
-                last = cell.block;
+            if (cell.GetBlock() != last || i == 0) {
+                last = cell.GetBlock();
                 const bool opaque = !cell.IsAlpha();
                 lastFlags = static_cast<uint8_t>(
                     (opaque ? OPAQUE : 0) |
-                    (opaque && cell.block->GetKind() == BlockKind::Cube ? OPAQUE_CUBE : 0));
+                    (opaque && cell.GetBlock()->GetKind() == BlockKind::Cube ? OPAQUE_CUBE : 0));
             }
             flags_[row + i] = lastFlags;
         }

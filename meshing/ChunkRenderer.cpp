@@ -3,9 +3,9 @@
 #include <string>
 
 #include "meshing/ChunkBuilder.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
@@ -56,6 +56,9 @@ void ChunkRenderer::Build() {
         gameObject().scene().Destroy(&gameObject());
         return;
     }
+    // A chunk's next build makes all of its data anew and a colours-only rebuild needs only the
+    // vertex count, so once on the GPU the CPU copy is dead weight.
+    filter->sharedMesh->releaseAfterUpload = true;
     if (auto* drawer = gameObject().GetComponent<engine::MeshRenderer>())
         drawer->materials = blockSet ? blockSet->GetMaterials(filter->sharedMesh->subMeshCount())
                                      : std::vector<std::shared_ptr<engine::Material>>{};

@@ -8,7 +8,7 @@ void CrossBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, con
                          MeshBuilder& mesh, bool onlyLight) {
     const BlockData cell = BuildUtils::GetBlock(map, worldPos);
     // Geometry and colours are skipped together, so both build modes stay in step.
-    if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cross) return;
+    if (cell.IsEmpty() || cell.GetBlock()->GetKind() != BlockKind::Cross) return;
     if (!onlyLight) BuildCross(glm::vec3(localPos), worldPos, map, mesh);
     BuildCrossLight(map, worldPos, mesh);
 }
@@ -16,8 +16,8 @@ void CrossBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, con
 void CrossBuilder::BuildCross(const glm::vec3& localPos, const Vector3i& worldPos, const Map& map,
                               MeshBuilder& mesh) {
     const BlockData cell = BuildUtils::GetBlock(map, worldPos);
-    if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cross) return;
-    const auto& cross = static_cast<const Cross&>(*cell.block);
+    if (cell.IsEmpty() || cell.GetBlock()->GetKind() != BlockKind::Cross) return;
+    const auto& cross = static_cast<const Cross&>(*cell.GetBlock());
     std::vector<int32_t>& list = mesh.GetIndices(cross.GetAtlasID());
     BuildUtils::AddIndices(list, indices, static_cast<int32_t>(mesh.vertices.size()));
     BuildUtils::AddVertices(mesh, vertices, localPos);

@@ -58,13 +58,13 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
     size_t slot = 0;
     const bool walk = cells.CoversAround(map, worldPos, slot);
     const BlockData cell = walk ? cells.GetBlock(worldPos) : BuildUtils::GetBlock(map, worldPos);
-    if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Cube) return;
-    const auto& cube = static_cast<const Cube&>(*cell.block);
+    if (cell.IsEmpty() || cell.GetBlock()->GetKind() != BlockKind::Cube) return;
+    const auto& cube = static_cast<const Cube&>(*cell.GetBlock());
     const glm::vec3 local(localPos);
     if (walk) {
         for (size_t i = 0; i < faces.size(); ++i) {
             if (cells.IsOpaqueCube(slot + NEIGHBOUR_SLOTS[i])) continue;
-            if (!onlyLight) BuildFace(faces[i], cube, cell.direction, local, mesh);
+            if (!onlyLight) BuildFace(faces[i], cube, cell.GetDirection(), local, mesh);
             for (const Corner& corner : corners[Index(faces[i])])
                 mesh.colors.push_back(SnapshotVertexColor(cells, slot, corner));
         }
@@ -72,7 +72,7 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
     }
     for (size_t i = 0; i < faces.size(); ++i) {
         if (!IsFaceVisible(map, worldPos + directions[i])) continue;
-        if (!onlyLight) BuildFace(faces[i], cube, cell.direction, local, mesh);
+        if (!onlyLight) BuildFace(faces[i], cube, cell.GetDirection(), local, mesh);
         BuildFaceLight(faces[i], map, worldPos, mesh);
     }
 }
@@ -80,7 +80,7 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
 bool CubeBuilder::IsFaceVisible(const Map& map, const Vector3i& nearPos) {
     const BlockData cell = BuildUtils::GetBlock(map, nearPos);
     if (cell.IsEmpty()) return true;
-    return cell.block->GetKind() != BlockKind::Cube || cell.block->IsAlpha();
+    return cell.GetBlock()->GetKind() != BlockKind::Cube || cell.GetBlock()->IsAlpha();
 }
 
 void CubeBuilder::BuildFace(CubeFace face, const Cube& cube, BlockDirection direction,

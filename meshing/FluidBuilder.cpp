@@ -7,8 +7,8 @@
 void FluidBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                          MeshBuilder& mesh, bool onlyLight) {
     const BlockData cell = BuildUtils::GetBlock(map, worldPos);
-    if (cell.IsEmpty() || cell.block->GetKind() != BlockKind::Fluid) return;
-    const auto& fluid = static_cast<const Fluid&>(*cell.block);
+    if (cell.IsEmpty() || cell.GetBlock()->GetKind() != BlockKind::Fluid) return;
+    const auto& fluid = static_cast<const Fluid&>(*cell.GetBlock());
     const glm::vec3 local(localPos);
     for (size_t i = 0; i < CubeBuilder::faces.size(); ++i) {
         const CubeFace face = CubeBuilder::faces[i];

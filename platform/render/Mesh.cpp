@@ -27,7 +27,17 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     triangles_.clear();
+    vertexCount_ = 0;
     GeometryChanged();
+}
+
+void Mesh::ReleaseCpuCopy() {
+    // shrink_to_fit is only a request; swapping with empty vectors frees for certain.
+    std::vector<glm::vec3>().swap(vertices_);
+    std::vector<glm::vec3>().swap(normals_);
+    std::vector<glm::vec2>().swap(uv_);
+    std::vector<glm::vec4>().swap(colors_);
+    for (auto& list : triangles_) std::vector<int32_t>().swap(list);
 }
 
 void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
@@ -38,6 +48,7 @@ void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
         for (auto& list : triangles_) list.clear();
     }
     vertices_.assign(vertices.begin(), vertices.end());
+    vertexCount_ = static_cast<int>(vertices_.size());
     GeometryChanged();
 }
 
@@ -56,14 +67,14 @@ bool Mesh::SetUVs(std::span<const glm::vec2> uv) {
 }
 
 bool Mesh::SetColors(std::span<const glm::vec4> colors) {
-    if (!FitsVertexCount(colors, vertices_.size())) return false;
+    if (!FitsVertexCount(colors, size_t(vertexCount_))) return false;
     colors_.assign(colors.begin(), colors.end());
     ++colorVersion_;
     return true;
 }
 
 bool Mesh::SwapColors(std::vector<glm::vec4>& colors) {
-    if (!FitsVertexCount(std::span<const glm::vec4>(colors), vertices_.size())) return false;
+    if (!FitsVertexCount(std::span<const glm::vec4>(colors), size_t(vertexCount_))) return false;
     colors_.swap(colors);
     ++colorVersion_;
     return true;
@@ -76,7 +87,8 @@ void Mesh::SetSubMeshCount(int count) {
 
 bool Mesh::SetTriangles(std::span<const int32_t> triangles, int subMesh) {
     if (subMesh < 0 || subMesh >= subMeshCount() || triangles.size() % 3 != 0) return false;
-    const int32_t n = vertexCount();
+    // Against the vertices held: a released mesh takes no triangles before new vertices.
+    const auto n = static_cast<int32_t>(vertices_.size());
     if (!std::all_of(triangles.begin(), triangles.end(),
                      [n](int32_t i) { return i >= 0 && i < n; }))
         return false;

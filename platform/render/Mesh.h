@@ -36,6 +36,14 @@ class Mesh {
     // colours in it. Refused, leaving both alone, under the same rule as SetColors.
     bool SwapColors(std::vector<glm::vec4>& colors);
 
+    // Frees the attribute arrays and triangle lists, keeping the vertex count and the number of
+    // sub-meshes: for a mesh whose data lives on the GPU once uploaded. Colours may be set again
+    // (SetColors, SwapColors); new geometry starts with SetVertices.
+    void ReleaseCpuCopy();
+    // Asks the drawing backend to call ReleaseCpuCopy once it holds the mesh's data. Only for a
+    // mesh that one backend draws: another one would find nothing to upload.
+    bool releaseAfterUpload = false;
+
     // Grows with empty lists or drops lists from the end.
     void SetSubMeshCount(int count);
     // Three indices per triangle; refused when `subMesh` does not exist, the length is not a
@@ -46,7 +54,8 @@ class Mesh {
     const std::vector<glm::vec3>& normals() const { return normals_; }
     const std::vector<glm::vec2>& uv() const { return uv_; }
     const std::vector<glm::vec4>& colors() const { return colors_; }
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    // Kept by ReleaseCpuCopy, so it can be larger than vertices().size().
+    int vertexCount() const { return vertexCount_; }
     int subMeshCount() const { return static_cast<int>(triangles_.size()); }
     // The triangle list of a sub-mesh; an empty list for a sub-mesh that does not exist.
     const std::vector<int32_t>& GetTriangles(int subMesh) const;
@@ -65,6 +74,7 @@ class Mesh {
     std::vector<glm::vec2> uv_;
     std::vector<glm::vec4> colors_;
     std::vector<std::vector<int32_t>> triangles_;
+    int vertexCount_ = 0;
     uint64_t id_;
     uint64_t geometryVersion_ = 1;
     uint64_t colorVersion_ = 1;

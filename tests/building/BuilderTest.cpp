@@ -87,11 +87,11 @@ TEST(Builder, PlacesInFrontOfTheSurfaceUnlessThePlayerIsThere) {
         w.Look(0, c.pitch);
         w.Click(1);
         const BlockData stored = w.map->GetBlock(c.cell);
-        EXPECT_EQ(stored.block == w.glass, c.placed) << c.what;
+        EXPECT_EQ(stored.GetBlock() == w.glass, c.placed) << c.what;
         EXPECT_EQ(w.builder->placedCount(), c.placed ? 1 : 0) << c.what;
         // Facing +z, the front texture turns towards the player.
         if (c.placed) {
-            EXPECT_EQ(stored.direction, BlockDirection::Z_MINUS) << c.what;
+            EXPECT_EQ(stored.GetDirection(), BlockDirection::Z_MINUS) << c.what;
         }
     }
 }
@@ -166,7 +166,7 @@ TEST(Builder, ReportsEditsToTheTrainingScene) {
         EXPECT_FALSE(FlagsDuringEdit::setFlag)
             << scene << ": raised only after the block is stored";
         EXPECT_EQ(PigTrainSpawn::block_set_train, train) << scene;
-        EXPECT_EQ(w.map->GetBlock(0, 2, 3).block, w.glass);
+        EXPECT_EQ(w.map->GetBlock(0, 2, 3).GetBlock(), w.glass);
         ChunkRendererBase::factory = previous;
     }
     PigTrainSpawn::block_destroy_train = PigTrainSpawn::block_set_train = false;

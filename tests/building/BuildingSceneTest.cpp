@@ -87,8 +87,8 @@ TEST(BuildingScene, RemoveAndPlaceBackThroughThePicker) {
     w.Click(1);
     w.Step();
     const BlockData placed = w.map->GetBlock(target);
-    EXPECT_EQ(placed.block, w.glass);
-    EXPECT_EQ(placed.direction, BlockDirection::Z_MINUS);
+    EXPECT_EQ(placed.GetBlock(), w.glass);
+    EXPECT_EQ(placed.GetDirection(), BlockDirection::Z_MINUS);
     // Glass stops the sun ray but lets the light above it in, a step dimmer.
     EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(4, 6), 3);
     EXPECT_EQ(w.map->GetSunLightmap().GetLight(target), 14);

@@ -36,7 +36,7 @@ class TestWorld {
     // The block name at a cell, "" when empty.
     std::string At(int x, int y, int z) const {
         const BlockData cell = map->GetBlock(x, y, z);
-        return cell.IsEmpty() ? "" : cell.block->GetName();
+        return cell.IsEmpty() ? "" : cell.GetBlock()->GetName();
     }
 
     engine::Engine engine;

@@ -79,7 +79,7 @@ TEST(ChunkBuilder, WalkGivesWhatEachBlockBuildsOnItsOwn) {
     for (int z = 0; z < 16; ++z)
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                if (const Block* b = chunk.GetBlock(x, y, z).block)
+                if (const Block* b = chunk.GetBlock(x, y, z).GetBlock())
                     b->Build({x, y, z}, base + Vector3i(x, y, z), *world.map, alone, false);
     ASSERT_GT(alone.vertices.size(), 4000u);
     EXPECT_EQ(walked.vertices, alone.vertices);

@@ -98,6 +98,32 @@ TEST(Mesh, ColoursAloneLeaveTheGeometryVersion) {
     EXPECT_GT(mesh.colorVersion(), afterSwap);
 }
 
+// Once the GPU holds a mesh its CPU copy can go: the count stays for colour updates, which still
+// land, while triangles wait for new vertices.
+TEST(Mesh, ReleasedCopyKeepsTheCountForColours) {
+    Mesh mesh;
+    mesh.SetVertices(Quad());
+    mesh.SetSubMeshCount(2);
+    ASSERT_TRUE(mesh.SetTriangles(std::vector<int32_t>{2, 1, 0}, 1));
+    mesh.ReleaseCpuCopy();
+    EXPECT_EQ(mesh.vertexCount(), 4);
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_TRUE(mesh.vertices().empty());
+    EXPECT_TRUE(mesh.GetTriangles(1).empty());
+
+    std::vector<glm::vec4> colours(4, glm::vec4(0.5f));
+    EXPECT_TRUE(mesh.SwapColors(colours));
+    EXPECT_EQ(mesh.colors().size(), 4u);
+    EXPECT_FALSE(mesh.SetColors(std::vector<glm::vec4>(3)));
+    EXPECT_FALSE(mesh.SetTriangles(std::vector<int32_t>{2, 1, 0}, 1));
+    EXPECT_FALSE(mesh.SetNormals(std::vector<glm::vec3>(4, {0, 1, 0})));
+
+    mesh.SetVertices(Quad());
+    EXPECT_TRUE(mesh.SetTriangles(std::vector<int32_t>{2, 1, 0}, 1));
+    mesh.Clear();
+    EXPECT_EQ(mesh.vertexCount(), 0);
+}
+
 TEST(Mesh, IdsAreDistinct) {
     Mesh a, b;
     EXPECT_NE(a.id(), b.id());

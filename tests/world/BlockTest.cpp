@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/render/Material.h"
 #include "tests/support/TestEngine.h"
 #include "tests/world/TestWorld.h"
@@ -42,7 +44,8 @@ TEST(Cube, FacesFollowTheDirection) {
     EXPECT_EQ(cube.GetFace(CubeFace::Front, BlockDirection::Z_PLUS), cube.forward);
     EXPECT_EQ(cube.GetFace(CubeFace::Top, BlockDirection::X_PLUS), cube.up);
     EXPECT_EQ(cube.GetFace(CubeFace::Bottom, BlockDirection::Z_MINUS), cube.down);
-    // The forward texture of a cube placed X_PLUS is drawn on its +x side, Z_MINUS on -z, X_MINUS on -x.
+    // The forward texture of a cube placed X_PLUS is drawn on its +x side, Z_MINUS on -z, X_MINUS
+    // on -x.
     EXPECT_EQ(cube.GetFace(CubeFace::Right, BlockDirection::X_PLUS), cube.forward);
     EXPECT_EQ(cube.GetFace(CubeFace::Back, BlockDirection::Z_MINUS), cube.forward);
     EXPECT_EQ(cube.GetFace(CubeFace::Left, BlockDirection::X_MINUS), cube.forward);
@@ -121,10 +124,35 @@ TEST(BlockData, EmptyAndFilledCells) {
     EXPECT_EQ(turned.GetBlock(), w.Get("Stone"));
 }
 
+// A cell names its block type by a slot number: every direction keeps its block, and the slot of
+// a destroyed block type goes to the next one made, never to two live ones at once.
+TEST(BlockData, CellsNameLiveBlocksBySlot) {
+    const BlockDirection dirs[] = {BlockDirection::Z_PLUS, BlockDirection::X_PLUS,
+                                   BlockDirection::Z_MINUS, BlockDirection::X_MINUS};
+    auto stone = std::make_unique<Cube>("Stone");
+    auto dirt = std::make_unique<Cube>("Dirt");
+    EXPECT_NE(stone->GetCellSlot(), dirt->GetCellSlot());
+    for (const BlockDirection d : dirs) {
+        BlockData cell(dirt.get(), d);
+        EXPECT_EQ(cell.GetBlock(), dirt.get());
+        EXPECT_EQ(cell.GetDirection(), d);
+        EXPECT_NE(cell, BlockData(stone.get(), d));
+        cell.SetDirection(BlockDirection::Z_PLUS);
+        EXPECT_EQ(cell, BlockData(dirt.get()));
+    }
+    const uint16_t freed = stone->GetCellSlot();
+    stone.reset();
+    const auto sand = std::make_unique<Cube>("Sand");
+    EXPECT_EQ(sand->GetCellSlot(), freed);
+    EXPECT_EQ(BlockData(sand.get()).GetBlock(), sand.get());
+    EXPECT_EQ(BlockData(dirt.get()).GetBlock(), dirt.get());
+}
+
 TEST(BlockSet, EnableInitialisesEveryBlock) {
     TestWorld w;
     ASSERT_EQ(w.blockSet->GetCount(), 6);
-    for (int i = 0; i < w.blockSet->GetCount(); ++i) EXPECT_EQ(w.blockSet->GetBlock(i)->GetBlockID(), i);
+    for (int i = 0; i < w.blockSet->GetCount(); ++i)
+        EXPECT_EQ(w.blockSet->GetBlock(i)->GetBlockID(), i);
     EXPECT_EQ(w.Get("Stone")->GetAtlasID(), 0);
     EXPECT_FALSE(w.Get("Stone")->IsAlpha());
     EXPECT_EQ(w.Get("Leaves")->GetAtlasID(), 1);
@@ -169,7 +197,8 @@ TEST(BlockSet, InitFindsTheFirstEntryOfAnAtlas) {
     onC->SetAtlas(unlisted);
     auto none = std::make_shared<Cross>("NoAtlas");
     BlockSet* set = e.scene().Create("Set")->AddComponent<BlockSet>(
-        std::vector<std::shared_ptr<Atlas>>{a, b, a, b}, std::vector<std::shared_ptr<Block>>{onB, onC, none});
+        std::vector<std::shared_ptr<Atlas>>{a, b, a, b},
+        std::vector<std::shared_ptr<Block>>{onB, onC, none});
     EXPECT_EQ(onB->GetAtlasID(), 1);
     EXPECT_EQ(onC->GetAtlasID(), -1);
     EXPECT_TRUE(onC->IsAlpha());

@@ -56,12 +56,14 @@ GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long f
     } else if (e.colorVersion != mesh->colorVersion()) {
         UploadColors(e, *mesh);
     }
+    if (mesh->releaseAfterUpload) mesh->ReleaseCpuCopy();
     return e;
 }
 
 void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m) {
     ++stats_.geometryUploads;
-    const int n = m.vertexCount();
+    // The vertices held: none for a mesh whose copy was released before this cache saw it.
+    const int n = int(m.vertices().size());
     std::vector<PackedVertex> packed(static_cast<size_t>(n));
     const bool hasNormals = int(m.normals().size()) == n, hasUV = int(m.uv().size()) == n;
     glm::vec3 lo(0), hi(0);
