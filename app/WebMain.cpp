@@ -1,0 +1,128 @@
+// The browser build's program: the same engine, scenes and window code as the desktop, driven by
+// the browser's animation frames instead of a loop of our own. The page passes its query string
+// (?seed=1&scene=Game) as command-line options, and reads the run report through
+// window.blockisle.report().
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppScenes.h"
+#include "app/CommandLine.h"
+#include "app/InputWiring.h"
+#include "platform/core/FrameStats.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
+#include "platform/window/WindowedApp.h"
+
+namespace {
+
+struct WebGame {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::WindowedApp> app;
+    engine::FrameStats stats;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    long frames = 0;
+    std::string report;
+    std::string settingsPath;
+    long long settingsStamp = -1;
+};
+
+WebGame* g_game = nullptr;
+
+long long FileStamp(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtime) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size;
+}
+
+// The stored settings live in the browser's storage: the page mounts it over the data folder;
+// after each write the file system is synced back.
+void SyncStorageWhenSettingsChanged(WebGame& game) {
+    const long long stamp = FileStamp(game.settingsPath);
+    if (stamp == game.settingsStamp) return;
+    game.settingsStamp = stamp;
+    EM_ASM({
+        if (typeof Module.blockisleSync === 'function') Module.blockisleSync();
+    });
+}
+
+void Frame(void* arg) {
+    WebGame& game = *static_cast<WebGame*>(arg);
+    const auto now = std::chrono::steady_clock::now();
+    float dt = std::chrono::duration<float>(now - game.last).count();
+    game.last = now;
+    if (game.frames == 0) dt = 1.0f / 60.0f;
+    const double before = engine::FrameStats::ThreadCpuMs();
+    game.app->Frame(dt);
+    game.stats.Add(engine::FrameStats::ThreadCpuMs() - before);
+    ++game.frames;
+    if (game.frames % 30 == 0) SyncStorageWhenSettingsChanged(game);
+}
+
+}  // namespace
+
+// The run report as JSON text, the same fields as the desktop's --report.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* blockisle_report() {
+    if (!g_game) return "{}";
+    WebGame& game = *g_game;
+    nlohmann::json report = game.engine->CollectReportFields();
+    report["frames"] = game.frames;
+    report["seed"] = game.engine->random().GetSeed();
+    report["scene"] = game.engine->scene().name();
+    report["median_frame_ms"] = game.stats.Median();
+    report["max_frame_ms"] = game.stats.Max();
+    report["total_cpu_ms"] = game.stats.Total();
+    report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
+    game.report = report.dump();
+    return game.report.c_str();
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = CommandLine::Parse(argc, argv, error);
+    if (!cl) {
+        std::fprintf(stderr, "blockisle: %s\n", error.c_str());
+        return 2;
+    }
+    auto* game = new WebGame;  // lives as long as the page
+    engine::Engine::Options options;
+    options.seed = cl->seed;
+    game->engine = std::make_unique<engine::Engine>(options);
+    engine::Engine& engine = *game->engine;
+    if (!RegisterAppScenes(engine, error)) {
+        std::fprintf(stderr, "blockisle: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
+    if (!engine.HasScene(first)) {
+        std::fprintf(stderr, "blockisle: unknown scene '%s'\n", first.c_str());
+        return 2;
+    }
+    engine::Log::Write("Blockisle starting in the browser, seed " +
+                       std::to_string(engine.random().GetSeed()));
+    engine.LoadScene(first);
+
+    engine::WindowOptions wo;
+    wo.width = cl->width;
+    wo.height = cl->height;
+    wo.es = true;
+    wo.mute = cl->mute;
+    game->app = engine::WindowedApp::Create(engine, wo, error);
+    if (!game->app) {
+        std::fprintf(stderr, "blockisle: cannot start WebGL2: %s\n", error.c_str());
+        return 1;
+    }
+    ConnectWindowInput(engine, game->app->window());
+    game->settingsPath = engine.settings().path();
+    game->settingsStamp = FileStamp(game->settingsPath);
+    g_game = game;
+    // 0: the browser's own frame rate; true: main does not return, the loop owns the program.
+    emscripten_set_main_loop_arg(Frame, game, 0, true);
+    return 0;
+}
