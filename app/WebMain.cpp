@@ -4,11 +4,12 @@
 // window.blockisle.report().
 #include <emscripten.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,14 @@ void Frame(void* arg) {
     if (game.frames % 30 == 0) SyncStorageWhenSettingsChanged(game);
 }
 
+// A start that fails leaves the page with a message for whoever watches it (a player, or the
+// browser test, which stops waiting for the world).
+int StartFailed(const std::string& message, int code) {
+    std::fprintf(stderr, "blockisle: %s\n", message.c_str());
+    EM_ASM({ window.blockisle.failed = UTF8ToString($0); }, message.c_str());
+    return code;
+}
+
 }  // namespace
 
 // The run report as JSON text, the same fields as the desktop's --report.
@@ -84,26 +93,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* blockisle_report() {
 }
 
 int main(int argc, char** argv) {
+    // The scene data is packed into the page's download at /data (see app/CMakeLists.txt); the
+    // source folder the desktop build reads it from does not exist here.
+    setenv("BLOCKISLE_SOURCE_DIR", "/data", 1);
     std::string error;
     auto cl = CommandLine::Parse(argc, argv, error);
-    if (!cl) {
-        std::fprintf(stderr, "blockisle: %s\n", error.c_str());
-        return 2;
-    }
-    auto* game = new WebGame;  // lives as long as the page
+    if (!cl) return StartFailed(error, 2);
+    auto game = std::make_unique<WebGame>();
     engine::Engine::Options options;
     options.seed = cl->seed;
     game->engine = std::make_unique<engine::Engine>(options);
     engine::Engine& engine = *game->engine;
-    if (!RegisterAppScenes(engine, error)) {
-        std::fprintf(stderr, "blockisle: %s\n", error.c_str());
-        return 1;
-    }
+    if (!RegisterAppScenes(engine, error)) return StartFailed(error, 1);
     const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
-    if (!engine.HasScene(first)) {
-        std::fprintf(stderr, "blockisle: unknown scene '%s'\n", first.c_str());
-        return 2;
-    }
+    if (!engine.HasScene(first)) return StartFailed("unknown scene '" + first + "'", 2);
     engine::Log::Write("Blockisle starting in the browser, seed " +
                        std::to_string(engine.random().GetSeed()));
     engine.LoadScene(first);
@@ -114,15 +117,18 @@ int main(int argc, char** argv) {
     wo.es = true;
     wo.mute = cl->mute;
     game->app = engine::WindowedApp::Create(engine, wo, error);
-    if (!game->app) {
-        std::fprintf(stderr, "blockisle: cannot start WebGL2: %s\n", error.c_str());
-        return 1;
-    }
-    ConnectWindowInput(engine, game->app->window());
+    if (!game->app) return StartFailed("cannot start WebGL2: " + error, 1);
+    // A phone or tablet: a coarse pointer or any touch points.
+    const bool touchScreen = 0 != EM_ASM_INT({
+                                 const coarse =
+                                     window.matchMedia && matchMedia('(pointer: coarse)').matches;
+                                 return coarse || navigator.maxTouchPoints > 0 ? 1 : 0;
+                             });
+    ConnectWindowInput(engine, game->app->window(), touchScreen);
     game->settingsPath = engine.settings().path();
     game->settingsStamp = FileStamp(game->settingsPath);
-    g_game = game;
+    g_game = game.release();  // lives as long as the page
     // 0: the browser's own frame rate; true: main does not return, the loop owns the program.
-    emscripten_set_main_loop_arg(Frame, game, 0, true);
+    emscripten_set_main_loop_arg(Frame, g_game, 0, true);
     return 0;
 }

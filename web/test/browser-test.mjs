@@ -76,20 +76,25 @@ const exitCode = await (async () => {
     const context = await browser.newContext({ viewport: { width: WIDTH, height: HEIGHT },
                                                hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
     const page = await context.newPage();
-    const log = [];
-    page.on('console', (m) => log.push(m.text()));
-    page.on('pageerror', (e) => log.push('page error: ' + e.message));
+    // The page's console as it comes: a program that fails at start says why there.
     const t0 = Date.now();
+    page.on('console', (m) => console.log(`  page [${Date.now() - t0} ms] ${m.text()}`));
+    page.on('pageerror', (e) => console.log(`  page [${Date.now() - t0} ms] error: ${e.message}`));
     await page.goto(url);
-    await page.waitForFunction(() => window.blockisle && window.blockisle.started, null,
-                               { timeout: 120000 });
+    await page.waitForFunction(() => window.blockisle && (window.blockisle.started || window.blockisle.failed),
+                               null, { timeout: 60000 });
     const started = Date.now() - t0;
-    await page.waitForFunction(() => {
+    // The end of loading, or the program's own word that it could not start.
+    const outcome = await page.waitForFunction(() => {
+      if (window.blockisle.failed) return { failed: window.blockisle.failed };
       const r = window.blockisle.report();
-      return r.loading_end_frame !== undefined && r.loading_end_frame !== null;
-    }, null, { timeout: 600000, polling: 250 });
+      return r.loading_end_frame !== undefined && r.loading_end_frame !== null ? { loaded: true } : false;
+    }, null, { timeout: 240000, polling: 250 }).then((h) => h.jsonValue());
+    if (outcome.failed) throw new Error('the program did not start: ' + outcome.failed);
     const loaded = Date.now() - t0;
     check('the world loads', true, `program started after ${started} ms, loading over after ${loaded} ms`);
+    check('the touch controls show from the start on a touch screen',
+          (await page.evaluate(() => window.blockisle.report())).touch_controls_shown === true);
 
     const r0 = await page.evaluate(() => window.blockisle.report());
     await page.waitForTimeout(3000);
@@ -101,9 +106,10 @@ const exitCode = await (async () => {
     const fmt = (c) => `rgb(${c.r.toFixed(0)},${c.g.toFixed(0)},${c.b.toFixed(0)}) sd ${c.sd.toFixed(1)}`;
     const differ = Math.abs(s.top.r - s.bottom.r) + Math.abs(s.top.g - s.bottom.g) +
                    Math.abs(s.top.b - s.bottom.b);
+    // The hour of the day (and so the sky's colour) follows the seed, so no colour is required:
+    // only a picture with sky and land in it, which differ.
     check('the screen shows the world, not one flat colour', s.all.sd > 12 && differ > 30,
           `top ${fmt(s.top)}, bottom ${fmt(s.bottom)}`);
-    check('the sky is above', s.top.b > s.top.r, fmt(s.top));
 
     // A finger on the move stick (its centre is 0.22 of the short side in from the bottom-left
     // corner), pushed up: the player walks forward.
@@ -130,7 +136,6 @@ const exitCode = await (async () => {
     console.log(`figures: download ${(sz.raw / 1e6).toFixed(2)} MB raw, ${(sz.gz / 1e6).toFixed(2)} MB gzip; ` +
                 `page load to end of loading ${loaded} ms; ${fps.toFixed(1)} fps at ${WIDTH}x${HEIGHT}; ` +
                 `wasm heap ${(heap / 1048576).toFixed(0)} MB`);
-    if (failed) console.log('page log:\n  ' + log.slice(-40).join('\n  '));
     return failed ? 1 : 0;
   } catch (e) {
     console.log('FAIL ' + e.message);
