@@ -28,7 +28,7 @@ build_sdl2() {
     tar xzf "$SRC"/libsdl2_*.orig.tar.gz -C "$SRC/sdl2-src" --strip-components=1
     emcmake cmake -S "$SRC/sdl2-src" -B "$SRC/sdl2-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_INSTALL_PREFIX="$DEPS/sdl2" >>"$log" 2>&1
-    cmake --build "$SRC/sdl2-build" --parallel "$(nproc)" >>"$log" 2>&1
+    cmake --build "$SRC/sdl2-build" --parallel "${BLOCKISLE_JOBS:-$(nproc)}" >>"$log" 2>&1
     cmake --install "$SRC/sdl2-build" >>"$log" 2>&1
 }
 

@@ -10,7 +10,9 @@ import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/game/site');
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+// The chromium on PATH (Debian's), unless CHROMIUM names another.
+const chromiumPath = process.env.CHROMIUM || (process.env.PATH || '').split(path.delimiter)
+  .map((dir) => path.join(dir, 'chromium')).find((file) => fs.existsSync(file)) || 'chromium';
 const WIDTH = 844, HEIGHT = 390;
 let passed = 0, failed = 0;
 
