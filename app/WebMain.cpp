@@ -3,6 +3,7 @@
 // (?seed=1&scene=Game) as command-line options, and reads the run report through
 // window.blockisle.report().
 #include <emscripten.h>
+#include <emscripten/heap.h>
 
 #include <sys/stat.h>
 #include <chrono>
@@ -20,6 +21,9 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/WindowedApp.h"
+
+// The default allocator's (dlmalloc's) high-water mark of memory taken from the system.
+extern "C" size_t malloc_max_footprint(void);
 
 namespace {
 
@@ -48,9 +52,12 @@ void SyncStorageWhenSettingsChanged(WebGame& game) {
     const long long stamp = FileStamp(game.settingsPath);
     if (stamp == game.settingsStamp) return;
     game.settingsStamp = stamp;
+    // JavaScript, which the formatter would mangle.
+    // clang-format off
     EM_ASM({
         if (typeof Module.blockisleSync === 'function') Module.blockisleSync();
     });
+    // clang-format on
 }
 
 void Frame(void* arg) {
@@ -59,9 +66,10 @@ void Frame(void* arg) {
     float dt = std::chrono::duration<float>(now - game.last).count();
     game.last = now;
     if (game.frames == 0) dt = 1.0f / 60.0f;
-    const double before = engine::FrameStats::ThreadCpuMs();
+    // The browser offers no CPU clock; the wall time of the frame's own work is the nearest.
     game.app->Frame(dt);
-    game.stats.Add(engine::FrameStats::ThreadCpuMs() - before);
+    game.stats.Add(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count());
     ++game.frames;
     if (game.frames % 30 == 0) SyncStorageWhenSettingsChanged(game);
 }
@@ -87,7 +95,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* blockisle_report() {
     report["median_frame_ms"] = game.stats.Median();
     report["max_frame_ms"] = game.stats.Max();
     report["total_cpu_ms"] = game.stats.Total();
-    report["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
+    // No resident size in a browser: the WebAssembly memory stands for it (it only grows, so its
+    // size is its peak), and the allocator's peak footprint says how much of it was ever used.
+    report["peak_rss_mb"] = static_cast<double>(emscripten_get_heap_size()) / 1048576.0;
+    report["malloc_peak_mb"] = static_cast<double>(malloc_max_footprint()) / 1048576.0;
     game.report = report.dump();
     return game.report.c_str();
 }

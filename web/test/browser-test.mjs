@@ -98,20 +98,26 @@ const exitCode = await (async () => {
     check('the touch controls show from the start on a touch screen',
           (await page.evaluate(() => window.blockisle.report())).touch_controls_shown === true);
 
-    const r0 = await page.evaluate(() => window.blockisle.report());
-    await page.waitForTimeout(3000);
-    const r1 = await page.evaluate(() => window.blockisle.report());
-    const fps = (r1.frames - r0.frames) / 3;
     const shot = await page.screenshot();
     fs.writeFileSync(path.join(site, '..', 'browser-test.png'), shot);
     const s = pictureStats(shot);
     const fmt = (c) => `rgb(${c.r.toFixed(0)},${c.g.toFixed(0)},${c.b.toFixed(0)}) sd ${c.sd.toFixed(1)}`;
     const differ = Math.abs(s.top.r - s.bottom.r) + Math.abs(s.top.g - s.bottom.g) +
                    Math.abs(s.top.b - s.bottom.b);
-    // The hour of the day (and so the sky's colour) follows the seed, so no colour is required:
-    // only a picture with sky and land in it, which differ.
+    // The sun turns (a day lasts a minute), so no colour is required, and the picture is taken as
+    // soon as loading is over, in the same hour every run: only sky and land in it, which differ.
     check('the screen shows the world, not one flat colour', s.all.sd > 12 && differ > 30,
           `top ${fmt(s.top)}, bottom ${fmt(s.bottom)}`);
+
+    // The frame rate after loading, standing still, over wall-clock time in the page.
+    // The program's own work per frame (the rest of a frame's time is the browser's drawing).
+    const { rate, work } = await page.evaluate(async () => {
+      const r0 = window.blockisle.report(), t0 = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, 5000));
+      const r1 = window.blockisle.report(), frames = Math.max(1, r1.frames - r0.frames);
+      return { rate: (r1.frames - r0.frames) * 1000 / (performance.now() - t0),
+               work: (r1.total_cpu_ms - r0.total_cpu_ms) / frames };
+    });
 
     // A finger on the move stick (its centre is 0.22 of the short side in from the bottom-left
     // corner), pushed up: the player walks forward.
@@ -133,11 +139,12 @@ const exitCode = await (async () => {
     check('a finger on the move stick walks the player', moved > 0.5,
           `moved ${moved.toFixed(2)} units, from [${before.map((v) => v.toFixed(1))}] to [${after.map((v) => v.toFixed(1))}]`);
 
-    const heap = await page.evaluate(() => (typeof HEAPU8 !== 'undefined' ? HEAPU8.length : 0));
+    const end = await page.evaluate(() => window.blockisle.report());
     const sz = sizes();
     console.log(`figures: download ${(sz.raw / 1e6).toFixed(2)} MB raw, ${(sz.gz / 1e6).toFixed(2)} MB gzip; ` +
-                `page load to end of loading ${loaded} ms; ${fps.toFixed(1)} fps at ${WIDTH}x${HEIGHT}; ` +
-                `wasm heap ${(heap / 1048576).toFixed(0)} MB`);
+                `page load to end of loading ${loaded} ms; ${rate.toFixed(1)} fps at ${WIDTH}x${HEIGHT} ` +
+                `(${work.toFixed(1)} ms of the program's work a frame); wasm memory ` +
+                `${end.peak_rss_mb.toFixed(0)} MB, allocator peak ${end.malloc_peak_mb.toFixed(0)} MB`);
     return failed ? 1 : 0;
   } catch (e) {
     console.log('FAIL ' + e.message);
