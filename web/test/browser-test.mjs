@@ -140,6 +140,21 @@ const exitCode = await (async () => {
           `moved ${moved.toFixed(2)} units, from [${before.map((v) => v.toFixed(1))}] to [${after.map((v) => v.toFixed(1))}]`);
 
     const end = await page.evaluate(() => window.blockisle.report());
+
+    // The data folder (the stored settings) lives in the browser's storage: a file written and
+    // synced there is back after a reload.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      FS.writeFile(DATA_DIR + '/storage-probe.txt', 'kept');
+      FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+    }));
+    await page.reload();
+    await page.waitForFunction(() => window.blockisle && (window.blockisle.started || window.blockisle.failed),
+                               null, { timeout: 60000 });
+    const kept = await page.evaluate(() => {
+      try { return FS.readFile(DATA_DIR + '/storage-probe.txt', { encoding: 'utf8' }); } catch (e) { return null; }
+    });
+    check('the data folder survives a reload', kept === 'kept', `read back ${JSON.stringify(kept)}`);
+
     const sz = sizes();
     console.log(`figures: download ${(sz.raw / 1e6).toFixed(2)} MB raw, ${(sz.gz / 1e6).toFixed(2)} MB gzip; ` +
                 `page load to end of loading ${loaded} ms; ${rate.toFixed(1)} fps at ${WIDTH}x${HEIGHT} ` +
