@@ -13,8 +13,11 @@ fetch_sources() {
     [ -f "$SRC/.fetched" ] && return 0
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
         > "$DEPS/apt/sources.list"
+    # apt's lists and its package cache stay under DEPS too.
+    mkdir -p "$DEPS/apt/cache/archives/partial"
     local apto=(-o "Dir::Etc::SourceList=$DEPS/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-                -o "Dir::State::Lists=$DEPS/apt/lists" -o Debug::NoLocking=1)
+                -o "Dir::State::Lists=$DEPS/apt/lists" -o "Dir::Cache=$DEPS/apt/cache"
+                -o Debug::NoLocking=1)
     apt-get "${apto[@]}" update -qq >>"$log" 2>&1
     (cd "$SRC" && apt-get "${apto[@]}" source --download-only libsdl2 imgui >>"$log" 2>&1)
     touch "$SRC/.fetched"
