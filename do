@@ -47,7 +47,7 @@ web_build() {
     web/prepare-deps.sh "$WEB_DIR/deps"
     if [ ! -f "$WEB_DIR/game/build.ninja" ]; then
         emcmake cmake -S . -B "$WEB_DIR/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DBLOCKISLE_WEB_DEPS="$PWD/$WEB_DIR/deps"
+            -DBLOCKISLE_WEB_DEPS="$(realpath -m "$WEB_DIR/deps")"
     fi
     cmake --build "$WEB_DIR/game" --parallel "$JOBS"
 }
