@@ -2,11 +2,13 @@
 
 #include <memory>
 
-#include "platform/runtime/Engine.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/sdl/TouchControls.h"
+#include "platform/runtime/Engine.h"
 #include "platform/window/Window.h"
 #include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
@@ -14,10 +16,14 @@
 #include "platform/runtime/Engine.h"
 #include "platform/window/Window.h"
 
-void ConnectWindowInput(engine::Engine& engine, engine::Window& window) {
+void ConnectWindowInput(engine::Engine& engine, engine::Window& window, bool touchScreen) {
     auto keyboardMouse = std::make_shared<engine::KeyboardMouseInput>(&engine.input());
     auto touch = std::make_shared<engine::TouchControls>();
     touch->facade = &engine.input();
+    if (touchScreen) {
+        touch->SetVisible(true);
+        engine.SetReportField("touch_controls_shown", [touch] { return touch->visible(); });
+    }
     auto pad = std::make_shared<engine::GameControllerInput>();
     engine.input().AddSource(keyboardMouse);
     engine.input().AddSource(touch);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     io.FontGlobalScale = 13.0f / kFontPixels;
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    // An OpenGL ES context (the browser's WebGL2) takes ES shaders.
+    ImGui_ImplOpenGL3_Init(epoxy_is_desktop_gl() ? "#version 330 core" : "#version 300 es");
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -17,7 +17,7 @@ bool EnvSet(const char* name) {
 }
 
 // True when SDL was left to pick its own video driver (neither SDL_VIDEODRIVER nor the hint set).
-bool DriverLeftToSdl() {
+[[maybe_unused]] bool DriverLeftToSdl() {
     const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return !(hint && *hint) && !EnvSet("SDL_VIDEODRIVER");
 }
@@ -28,7 +28,11 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     // With no display SDL would fall back to a driver that shows nothing and the game would run
     // unseen; a windowed start says so instead. A chosen driver (offscreen, kmsdrm) is respected.
+#ifdef __EMSCRIPTEN__
+    const bool sdlPicks = false;  // the browser's canvas is the display
+#else
     const bool sdlPicks = DriverLeftToSdl();
+#endif
     if (sdlPicks && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
         error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;

@@ -33,6 +33,7 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     wo.height = options.height;
     wo.vsync = options.vsync && !options.offscreen;
     wo.fullScreen = options.fullScreen;
+    wo.es = options.es;
     app->window_ = Window::Create(wo, error);
     if (!app->window_) return nullptr;
     app->vsyncWanted_ = wo.vsync;

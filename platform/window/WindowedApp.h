@@ -28,6 +28,8 @@ struct WindowOptions {
     bool offscreen = false;
     // No sound device is opened; sounds play silently.
     bool mute = false;
+    // An OpenGL ES 3.0 context (the browser's WebGL2).
+    bool es = false;
 };
 
 // Runs an engine in a window: SDL events go to the registered listeners (input sources), each
