@@ -14,13 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/InputWiring.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/WindowedApp.h"
+#include "scenes/AppScenes.h"
+#include "scenes/SceneNames.h"
 
 // The default allocator's (dlmalloc's) high-water mark of memory taken from the system.
 extern "C" size_t malloc_max_footprint(void);
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     game->engine = std::make_unique<engine::Engine>(options);
     engine::Engine& engine = *game->engine;
     if (!RegisterAppScenes(engine, error)) return StartFailed(error, 1);
-    const std::string first = cl->scene.empty() ? "Menu" : cl->scene;
+    const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
     if (!engine.HasScene(first)) return StartFailed("unknown scene '" + first + "'", 2);
     engine::Log::Write("Blockisle starting in the browser, seed " +
                        std::to_string(engine.random().GetSeed()));

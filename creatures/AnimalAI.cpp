@@ -3,10 +3,11 @@
 #include "character/CharacterMotor.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void AnimalAI::Start() {
     if (auto* m = gameObject().GetComponent<CharacterMotor>()) motor = m->handle<CharacterMotor>();
     fight_no = false;
     ChooseDestination(kCalmRange);
-    is_train = engine().scene().name() == "Train";
+    is_train = engine().scene().name() == SceneNames::Train;
 }
 
 void AnimalAI::Update() {

@@ -4,13 +4,14 @@
 
 #include "character/CharacterMotor.h"
 #include "creatures/PigTrainSpawn.h"
-#include "platform/scene/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/SceneNames.h"
 #include "survival/HPUSTGOLOD.h"
 
 namespace {
@@ -71,7 +72,7 @@ void ZombieAI::Update() {
     if (time_alive > kLifetime) e.scene().Destroy(&gameObject());
 
     if (HP <= 0) {
-        if (e.scene().name() == "Train") PigTrainSpawn::zombi_train_die = true;
+        if (e.scene().name() == SceneNames::Train) PigTrainSpawn::zombi_train_die = true;
         e.scene().Destroy(&gameObject());
     }
 

@@ -5,15 +5,16 @@
 
 #include "creatures/PigTrainSpawn.h"
 #include "flow/ADS.h"
-#include "platform/gui/Button.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/gui/Image.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/SceneNames.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
@@ -188,7 +189,7 @@ std::optional<Vector3i> InvOpenClose::GetCursor(bool inside) const {
 }
 
 void InvOpenClose::Bed_Button() {
-    const bool training = gameObject().scene().name() == "Train";
+    const bool training = gameObject().scene().name() == SceneNames::Train;
     // Asleep already: a second sleep would take the bed as the place to wake at.
     if (sleep_not) return;
     if (!first_time) {

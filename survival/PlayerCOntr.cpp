@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "creatures/PigTrainSpawn.h"
-#include "platform/scene/Animator.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/SceneNames.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 
@@ -109,7 +110,7 @@ void PlayerCOntr::Update() {
         float& hunger = HPUSTGOLOD::GOLOD_PLAYER;
         hunger = hunger < 60.0f ? hunger + 40.0f : 100.0f;
         --InvOpenClose::meat_count;
-        if (gameObject().scene().name() == "Train") PigTrainSpawn::meat_eat = true;
+        if (gameObject().scene().name() == SceneNames::Train) PigTrainSpawn::meat_eat = true;
         if (InvOpenClose::meat_count <= 0) name_weapon = "no";
         meat_true = false;
     }

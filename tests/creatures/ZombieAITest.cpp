@@ -7,6 +7,7 @@
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
+#include "survival/TEstAttackZone.h"
 
 namespace {
 
@@ -198,6 +199,26 @@ TEST(ZombieAI, DyingInTheTrainingSceneRaisesItsFlag) {
         EXPECT_EQ(PigTrainSpawn::zombi_train_die, std::string(scene) == "Train") << scene;
     }
     PigTrainSpawn::zombi_train_die = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The player's attack-range zone is what tells a zombie it may attack; anything else walking in
+// changes nothing.
+TEST(ZombieAttackZone, FlagsAZombieOnlyWhileItIsInside) {
+    CreatureWorld w;
+    ZombieAI* z = w.Zombie({0, 0.5f, 0});
+    w.Step();
+    auto* zone = w.engine.scene().Create("Zone")->AddComponent<TEstAttackZone>();
+    zone->OnTriggerEnter(z->gameObject());
+    EXPECT_TRUE(z->player_dist);
+    zone->OnTriggerExit(z->gameObject());
+    EXPECT_FALSE(z->player_dist);
+    z->gameObject().tag = "Untagged";
+    zone->OnTriggerEnter(z->gameObject());
+    EXPECT_FALSE(z->player_dist);
 }
 
 }  // namespace
