@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/MapRayIntersection.h"
+#include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
@@ -51,4 +52,21 @@ std::optional<glm::vec3> SpawnGround::Find(engine::Scene& scene, engine::Random&
     scene.Destroy(p);
     if (!cell) return std::nullopt;
     return glm::vec3(float(cell->x), float(cell->y) - 0.5f, float(cell->z));
+}
+
+void SpawnGround::PlaceAll(engine::Scene& scene, engine::Random& random, const Map& map,
+                           const std::vector<engine::Prefab>& templates,
+                           const engine::Prefab& probe, float radius, glm::vec3& rand_vc,
+                           int attempts, const std::string& owner, const std::string& what) {
+    for (size_t i = 0; i < templates.size(); ++i) {
+        std::optional<glm::vec3> at;
+        for (int n = 0; n < attempts && !at; ++n)
+            at = Find(scene, random, map, probe, radius, rand_vc);
+        if (!at) {
+            engine::Log::Write(owner + ": no ground under " + std::to_string(attempts) +
+                               " points for " + what + " " + std::to_string(i) + "; skipped");
+            continue;
+        }
+        scene.Instantiate(templates[i], *at);
+    }
 }

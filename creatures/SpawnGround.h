@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -40,4 +41,11 @@ class SpawnGround {
     static std::optional<glm::vec3> Find(engine::Scene& scene, engine::Random& random,
                                          const Map& map, const engine::Prefab& probe, float radius,
                                          glm::vec3& rand_vc);
+
+    // Places one object per template in order, each where Find succeeds within `attempts`
+    // tries; an entry that finds no ground is skipped with one log line naming `owner` and `what`.
+    static void PlaceAll(engine::Scene& scene, engine::Random& random, const Map& map,
+                         const std::vector<engine::Prefab>& templates, const engine::Prefab& probe,
+                         float radius, glm::vec3& rand_vc, int attempts, const std::string& owner,
+                         const std::string& what);
 };

@@ -1,11 +1,8 @@
 #include "creatures/WeaponSpawn.h"
 
-#include <string>
-
 #include "creatures/SpawnGround.h"
 #include "generation/WorldGenerator.h"
 #include "platform/runtime/Engine.h"
-#include "platform/core/Log.h"
 #include "world/Map.h"
 
 void WeaponSpawn::Start() {
@@ -23,16 +20,8 @@ engine::Routine WeaponSpawn::WeaponSpaun() {
     co_await engine::WaitForSeconds{kFirstWait};
     co_await engine::WaitUntil{[] { return WorldGenerator::load_end; }};
     engine::Engine& e = engine();
-    for (size_t i = 0; i < weap.size() && map; ++i) {
-        std::optional<glm::vec3> at;
-        for (int n = 0; n < kAttempts && !at; ++n)
-            at = SpawnGround::Find(e.scene(), e.random(), *map, emty_gm, radius, rand_vc);
-        if (!at) {
-            engine::Log::Write("WeaponSpawn: no ground under " + std::to_string(kAttempts) +
-                               " points for pick-up " + std::to_string(i) + "; skipped");
-            continue;
-        }
-        e.scene().Instantiate(weap[i], *at);
-    }
+    if (const Map* m = map.get())
+        SpawnGround::PlaceAll(e.scene(), e.random(), *m, weap, emty_gm, radius, rand_vc, kAttempts,
+                              "WeaponSpawn", "pick-up");
     e.scene().Destroy(&gameObject());
 }

@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/BoxModel.h"
 
 namespace {
 
@@ -23,55 +24,15 @@ const glm::vec4 kFat{0.92f, 0.75f, 0.68f, 1.0f};
 const glm::vec4 kBone{0.95f, 0.93f, 0.86f, 1.0f};
 const glm::vec4 kBlanket{0.20f, 0.38f, 0.78f, 1.0f};
 
-// Coloured boxes, each face wound clockwise seen from outside.
+// Boxes given by their centre and full size, on the models' shared box mesh builder.
 struct Boxes {
-    std::vector<glm::vec3> vertices, normals;
-    std::vector<glm::vec4> colors;
-    std::vector<int32_t> triangles;
+    BoxModel model;
 
-    void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, const glm::vec3& normal,
-              const glm::vec4& colour) {
-        if (glm::dot(glm::cross(b - a, c - a), normal) < 0) std::swap(b, d);
-        const auto base = static_cast<int32_t>(vertices.size());
-        for (const glm::vec3& v : {a, b, c, d}) {
-            vertices.push_back(v);
-            normals.push_back(normal);
-            colors.push_back(colour);
-        }
-        for (int32_t i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
-    }
-
-    // A box given by its centre and full size.
     Boxes& Box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour) {
-        const glm::vec3 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
-        for (int axis = 0; axis < 3; ++axis) {
-            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            for (int side = 0; side < 2; ++side) {
-                glm::vec3 normal(0.0f);
-                normal[axis] = side ? 1.0f : -1.0f;
-                auto corner = [&](bool hu, bool hv) {
-                    glm::vec3 p = lo;
-                    p[axis] = side ? hi[axis] : lo[axis];
-                    p[u] = hu ? hi[u] : lo[u];
-                    p[v] = hv ? hi[v] : lo[v];
-                    return p;
-                };
-                Quad(corner(false, false), corner(true, false), corner(true, true),
-                     corner(false, true), normal, colour);
-            }
-        }
+        model.Box(centre - size * 0.5f, centre + size * 0.5f, colour);
         return *this;
     }
-
-    std::shared_ptr<engine::Mesh> Mesh() const {
-        auto mesh = std::make_shared<engine::Mesh>();
-        mesh->SetVertices(vertices);
-        mesh->SetNormals(normals);
-        mesh->SetColors(colors);
-        mesh->SetSubMeshCount(1);
-        mesh->SetTriangles(triangles, 0);
-        return mesh;
-    }
+    std::shared_ptr<engine::Mesh> Mesh() const { return model.Build(); }
 };
 
 // A handle of `length` rising from the origin.

@@ -9,32 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // The program run the way a hostile user or a long-running player would.
-class HostileRun : public ::testing::Test {
+class HostileRun : public ProgramRun {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("blockisle-hostile-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    int Exec(const std::string& args, const std::string& env = "") {
-        const std::string cmd = env + " XDG_DATA_HOME='" + dir.string() +
-                                "' '" BLOCKISLE_BINARY "' " + args + " >'" +
-                                (dir / "out.txt").string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() {
-        std::ifstream in(dir / "out.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return "'" + (dir / name).string() + "'";
@@ -43,7 +26,6 @@ class HostileRun : public ::testing::Test {
         std::ifstream in(path);
         return nlohmann::json::parse(in, nullptr, false);
     }
-    fs::path dir;
 };
 
 TEST_F(HostileRun, HugeLookInputLeavesThePlayerInTheWorld) {

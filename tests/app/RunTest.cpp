@@ -9,34 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // Runs the real program the way a player or CI would.
-class Run : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("blockisle-run-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    int Exec(const std::string& args, const std::string& env = "") {
-        const std::string cmd = env + " XDG_DATA_HOME='" + dir.string() +
-                                "' '" BLOCKISLE_BINARY "' " + args + " >'" +
-                                (dir / "out.txt").string() + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() {
-        std::ifstream in(dir / "out.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path dir;
-};
+class Run : public ProgramRun {};
 
 // Runs that open an off-screen GL context (CI runs these without leak checking, as Mesa keeps
 // some of its allocations until exit).
@@ -179,8 +159,7 @@ TEST_F(Run, ScriptedInputIsAccepted) {
         const fs::path report = dir / "r.json";
         // No ad card over the world: it would take the script's input.
         EXPECT_EQ(Exec("--headless --scene Game --seed 1 --frames 900 --ads off " + input +
-                       " --report '" +
-                       report.string() + "'"),
+                       " --report '" + report.string() + "'"),
                   0)
             << Output();
         std::ifstream in(report);
@@ -208,10 +187,9 @@ TEST_F(Run, AScriptedFingerOnTheStickWalksThePlayerHeadless) {
         {"frame": 701, "touch": true, "id": 3, "x": 158, "y": 440}]})";
     auto where = [&](const std::string& input) {
         const std::string report = (dir / "report.json").string();
-        EXPECT_EQ(
-            Exec("--headless --scene Game --seed 1 --frames 760 --ads off --report '" + report +
-                 "'" + input),
-            0)
+        EXPECT_EQ(Exec("--headless --scene Game --seed 1 --frames 760 --ads off --report '" +
+                       report + "'" + input),
+                  0)
             << Output();
         std::ifstream in(report);
         const auto p = nlohmann::json::parse(in)["player"]["position"];

@@ -131,11 +131,9 @@ void main() {
     // Per fragment, so that a large triangle (the far sea) is fogged as evenly as a small one.
     // Haze over open water is thinner than over land, so the sea still reads far out.
     bool sea = uSeaOn == 1 && uEye.y > uSeaLevel && vWorld.y < uSeaLevel + 0.01;
-    float keep = exp(-uFogDensity * (sea ? 0.45 : 1.0) * length(vWorld - uEye));
-    if (uFogEnd > 0.0) {
-        float d = length(vWorld - uEye);
-        keep = min(keep, clamp(2.0 - 2.0 * d / uFogEnd, 0.0, 1.0));
-    }
+    float d = length(vWorld - uEye);
+    float keep = exp(-uFogDensity * (sea ? 0.45 : 1.0) * d);
+    if (uFogEnd > 0.0) keep = min(keep, clamp(2.0 - 2.0 * d / uFogEnd, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
 }
 )";
