@@ -14,13 +14,13 @@ namespace {
 
 // Terrain-like ground: stone up to y 20 over 48 x 48 cells, with empty chunks above it up to
 // y 127 as a generated world has them, and a wall corner at the origin.
-struct BenchWorld {
+struct WalkingGround {
     engine::Engine engine{
         engine::Engine::Options{.seed = 1, .settingsPath = "/tmp/character_bench.settings"}};
     Cube stone{"Stone"};
     Map* map = nullptr;
 
-    BenchWorld() {
+    WalkingGround() {
         map = engine.scene().Create("Map")->AddComponent<Map>();
         for (int x = -24; x < 24; ++x)
             for (int z = -24; z < 24; ++z)
@@ -39,7 +39,7 @@ struct BenchWorld {
 };
 
 // Settles a walker and returns its motor; `direction` is the wished move.
-CharacterMotor* MakeWalker(BenchWorld& w, glm::vec3 start, glm::vec3 direction) {
+CharacterMotor* MakeWalker(WalkingGround& w, glm::vec3 start, glm::vec3 direction) {
     engine::GameObject* o = w.engine.scene().Create("Player");
     auto* collider = o->AddComponent<CharacterCollider>();
     auto* motor = o->AddComponent<CharacterMotor>();
@@ -50,7 +50,7 @@ CharacterMotor* MakeWalker(BenchWorld& w, glm::vec3 start, glm::vec3 direction) 
 }
 
 void BM_MotorStepStandingOnGround(benchmark::State& state) {
-    BenchWorld w;
+    WalkingGround w;
     CharacterMotor* motor = MakeWalker(w, {-10.2f, 20.5f, -10.3f}, glm::vec3(0.0f));
     for (auto _ : state) {
         motor->FixedUpdate();
@@ -61,7 +61,7 @@ BENCHMARK(BM_MotorStepStandingOnGround);
 
 // Walking into a corner keeps three contacts (floor and two walls) every step.
 void BM_MotorStepWalkingIntoACorner(benchmark::State& state) {
-    BenchWorld w;
+    WalkingGround w;
     CharacterMotor* motor = MakeWalker(w, {0.5f, 20.5f, 0.5f}, glm::normalize(glm::vec3(1, 0, 1)));
     for (auto _ : state) {
         motor->FixedUpdate();
@@ -71,7 +71,7 @@ void BM_MotorStepWalkingIntoACorner(benchmark::State& state) {
 BENCHMARK(BM_MotorStepWalkingIntoACorner);
 
 void BM_RayDown(benchmark::State& state) {
-    BenchWorld w;
+    WalkingGround w;
     const float distance = static_cast<float>(state.range(0));
     // Starts just short of `distance` above the ground so that the ray ends on it.
     const Ray ray{{-5.3f, 20.5f + distance - 0.5f, 7.6f}, {0, -1, 0}};
@@ -82,7 +82,7 @@ BENCHMARK(BM_RayDown)->Arg(10)->Arg(1000);
 
 // The builder's cursor: 10 units from eye height, slanting down towards the ground.
 void BM_RayCursor(benchmark::State& state) {
-    BenchWorld w;
+    WalkingGround w;
     const Ray ray{{-5.3f, 22.1f, 7.6f}, glm::normalize(glm::vec3(0.6f, -0.5f, 0.62f))};
     for (auto _ : state)
         benchmark::DoNotOptimize(MapRayIntersection::Intersection(*w.map, ray, 10));

@@ -8,14 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "generation/PerlinNoise2D.h"
-#include "generation/PerlinNoise3D.h"
+#include "content/BlockSetFile.h"
 #include "generation/TerrainGenerator.h"
 #include "generation/WorldGenerator.h"
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkRenderer.h"
+#include "platform/core/PerlinNoise2D.h"
+#include "platform/core/PerlinNoise3D.h"
 #include "platform/runtime/Engine.h"
-#include "content/BlockSetFile.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "world/BlockSet.h"
@@ -48,7 +48,7 @@ double ThreadCpuMs() {
 
 void BM_PerlinNoise3D_Noise(benchmark::State& state) {
     engine::Random random(1);
-    PerlinNoise3D noise(0.025f, random);
+    engine::PerlinNoise3D noise(0.025f, random);
     float x = 0.37f, sum = 0;
     for (auto _ : state) {
         sum += noise.Noise(x, x * 0.5f + 3, 7 - x);
@@ -60,7 +60,7 @@ BENCHMARK(BM_PerlinNoise3D_Noise);
 
 void BM_PerlinNoise2D_Noise5Octaves(benchmark::State& state) {
     engine::Random random(1);
-    PerlinNoise2D noise(0.0055555557f, random);
+    engine::PerlinNoise2D noise(0.0055555557f, random);
     noise.SetOctaves(5).SetPersistence(0.5f);
     float x = 0.37f, sum = 0;
     for (auto _ : state) {

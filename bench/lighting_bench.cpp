@@ -1,10 +1,10 @@
 // The light repair of one block edit, and the sunlight of a freshly generated chunk column.
 #include <benchmark/benchmark.h>
 
-#include "bench/world_bench.h"
 #include "lighting/ChunkSunLightComputer.h"
 #include "lighting/LightComputer.h"
 #include "lighting/SunLightComputer.h"
+#include "tests/support/BenchWorld.h"
 #include "world/ColumnMap.h"
 
 namespace {

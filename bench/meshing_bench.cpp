@@ -9,52 +9,40 @@
 #include "lighting/ChunkSunLightComputer.h"
 #include "meshing/ChunkBuilder.h"
 #include "meshing/ChunkRenderer.h"
-#include "platform/runtime/Engine.h"
-#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
-#include "world/BlockSet.h"
+#include "tests/support/BlockWorld.h"
 #include "world/ColumnMap.h"
 #include "world/Map.h"
 
 namespace {
 
-class Terrain {
+class Terrain : public BlockWorld {
   public:
     static constexpr int RADIUS = 2;  // chunk columns -2..2 on both axes
 
-    Terrain() : engine(engine::Engine::Options{.seed = 7, .settingsPath = "/nonexistent/s"}) {
+    Terrain() : BlockWorld(engine::Engine::Options{.seed = 7, .settingsPath = "/nonexistent/s"}) {
         ChunkRenderer::Install();
-        for (int i = 0; i < 2; ++i) {
-            auto atlas = std::make_shared<Atlas>(i ? "plants" : "terrain", 8, 8, i == 1);
-            atlas->material = std::make_shared<engine::Material>();
-            atlases.push_back(atlas);
-        }
-        stone = AddCube("Stone", 0);
-        dirt = AddCube("Dirt", 0);
-        grass = AddCube("Grass", 0);
-        sand = AddCube("Sand", 0);
-        wood = AddCube("Wood", 0);
-        leaves = AddCube("Leaves", 1);
-        auto w = std::make_shared<Fluid>("Water");
-        w->atlas = atlases[0];
+        BlockSetBuilder blocks;
+        blocks.WithMaterials();
+        auto terrain = blocks.AddAtlas("terrain", 8, 8, false);
+        auto plants = blocks.AddAtlas("plants", 8, 8, true);
+        stone = AddCube(blocks, "Stone", terrain);
+        dirt = AddCube(blocks, "Dirt", terrain);
+        grass = AddCube(blocks, "Grass", terrain);
+        sand = AddCube(blocks, "Sand", terrain);
+        wood = AddCube(blocks, "Wood", terrain);
+        leaves = AddCube(blocks, "Leaves", plants);
+        Fluid* w = blocks.AddFluid("Water", terrain);
         w->face = {0, 0.5f, 0.125f, 0.125f};
-        water = w.get();
-        blocks.push_back(w);
-        auto c = std::make_shared<Cactus>("Cactus");
-        c->atlas = atlases[0];
+        water = w;
+        Cactus* c = blocks.AddCactus("Cactus", terrain);
         c->side = {0.125f, 0.5f, 0.125f, 0.125f};
         c->slice = {0.25f, 0.5f, 0.125f, 0.125f};
-        cactus = c.get();
-        blocks.push_back(c);
-        auto p = std::make_shared<Cross>("Flower");
-        p->atlas = atlases[1];
+        cactus = c;
+        Cross* p = blocks.AddCross("Flower", plants);
         p->face = {0, 0, 0.125f, 0.125f};
-        plant = p.get();
-        blocks.push_back(p);
-
-        engine::GameObject* object = engine.scene().Create("Map");
-        object->AddComponent<BlockSet>(atlases, blocks);
-        map = object->AddComponent<Map>();
+        plant = p;
+        Create(blocks, "Map");
         Generate();
         for (int cz = -RADIUS; cz <= RADIUS; ++cz)
             for (int cx = -RADIUS; cx <= RADIUS; ++cx) columns.SetBuilt(cx, cz);
@@ -78,23 +66,19 @@ class Terrain {
         return *map->GetChunk(which ? Vector3i(1, 0, 1) : Vector3i(0, 0, 0));
     }
 
-    engine::Engine engine;
-    std::vector<std::shared_ptr<Atlas>> atlases;
-    std::vector<std::shared_ptr<Block>> blocks;
     ColumnMap columns;
-    Map* map = nullptr;
     const Block *stone, *dirt, *grass, *sand, *wood, *leaves, *water, *cactus, *plant;
 
   private:
-    const Block* AddCube(const char* name, int atlas) {
-        auto cube = std::make_shared<Cube>(name);
-        cube->atlas = atlases[static_cast<size_t>(atlas)];
-        const float row = 0.125f * static_cast<float>(blocks.size());
+    // Sides, top and bottom on tiles of their own, one row per block.
+    static const Block* AddCube(BlockSetBuilder& blocks, const char* name,
+                                const std::shared_ptr<Atlas>& atlas) {
+        const float row = 0.125f * static_cast<float>(blocks.blocks().size());
+        Cube* cube = blocks.AddCube(name, atlas);
         cube->forward = cube->back = cube->right = cube->left = {0, row, 0.125f, 0.125f};
         cube->up = {0.125f, row, 0.125f, 0.125f};
         cube->down = {0.25f, row, 0.125f, 0.125f};
-        blocks.push_back(cube);
-        return cube.get();
+        return cube;
     }
 
     void Generate() {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/world_bench.h"
+#include "tests/support/BenchWorld.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "generation/NoiseArray2D.h"
 
-namespace {
-float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-}  // namespace
+#include "platform/core/NoiseMath.h"
+
+using engine::noise::Lerp;
 
 void NoiseArray2D::GenerateNoise(int offsetX, int offsetY) {
     offset = Vector2i(offsetX, offsetY);
@@ -22,9 +20,9 @@ void NoiseArray2D::GenerateNoise(int offsetX, int offsetY) {
             const float vc = lattice[a][b + 1], vd = lattice[a + 1][b + 1];
             for (int i = 0; i < step && bx + i < SIZE; ++i) {
                 const float tx = i / static_cast<float>(step);
-                const float low = lerp(va, vb, tx), high = lerp(vc, vd, tx);
+                const float low = Lerp(va, vb, tx), high = Lerp(vc, vd, tx);
                 for (int j = 0; j < step && by + j < SIZE; ++j)
-                    map[(bx + i) + (by + j) * SIZE] = lerp(low, high, j / static_cast<float>(step));
+                    map[(bx + i) + (by + j) * SIZE] = Lerp(low, high, j / static_cast<float>(step));
             }
         }
     }

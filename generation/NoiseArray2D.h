@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "generation/PerlinNoise2D.h"
+#include "platform/core/PerlinNoise2D.h"
+#include "platform/runtime/Engine.h"
 #include "world/Vector2i.h"
 
 // A 2D noise field sampled for one chunk column and its one-cell border (18 x 18 columns) on a
@@ -34,7 +35,7 @@ class NoiseArray2D {
         return map[(x - offset.x + 1) + (y - offset.y + 1) * SIZE];
     }
 
-    PerlinNoise2D noise;
+    engine::PerlinNoise2D noise;
     std::array<float, SIZE * SIZE> map{};  // index (i, j) at i + j * SIZE
     Vector2i offset{0, 0};
 };

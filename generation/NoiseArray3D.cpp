@@ -1,14 +1,12 @@
 #include "generation/NoiseArray3D.h"
 
-namespace {
-float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-}  // namespace
+#include "platform/core/NoiseMath.h"
+
+using engine::noise::Lerp;
 
 void NoiseArray3D::GenerateNoise(int offsetX, int offsetY, int offsetZ) {
     offset = Vector3i(offsetX, offsetY, offsetZ);
-    const PerlinNoise3D& n = *noise;
+    const engine::PerlinNoise3D& n = *noise;
     // Neighbouring blocks share their corners: 6 x 6 x 6 lattice values serve all 125 blocks.
     constexpr int L = SIZE / step + 2;
     float lattice[L][L][L];
@@ -30,14 +28,14 @@ void NoiseArray3D::GenerateNoise(int offsetX, int offsetY, int offsetZ) {
                 const float v011 = lattice[a][b + 1][c + 1], v111 = lattice[a + 1][b + 1][c + 1];
                 for (int i = 0; i < step && bx + i < SIZE; ++i) {
                     const float tx = i / static_cast<float>(step);
-                    const float x00 = lerp(v000, v100, tx), x10 = lerp(v010, v110, tx);
-                    const float x01 = lerp(v001, v101, tx), x11 = lerp(v011, v111, tx);
+                    const float x00 = Lerp(v000, v100, tx), x10 = Lerp(v010, v110, tx);
+                    const float x01 = Lerp(v001, v101, tx), x11 = Lerp(v011, v111, tx);
                     for (int j = 0; j < step && by + j < SIZE; ++j) {
                         const float ty = j / static_cast<float>(step);
-                        const float y0 = lerp(x00, x10, ty), y1 = lerp(x01, x11, ty);
+                        const float y0 = Lerp(x00, x10, ty), y1 = Lerp(x01, x11, ty);
                         for (int k = 0; k < step && bz + k < SIZE; ++k)
                             out[Index(bx + i, by + j, bz + k)] =
-                                lerp(y0, y1, k / static_cast<float>(step));
+                                Lerp(y0, y1, k / static_cast<float>(step));
                     }
                 }
             }

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "generation/PerlinNoise3D.h"
+#include "platform/core/PerlinNoise3D.h"
+#include "platform/runtime/Engine.h"
 #include "world/Vector3i.h"
 
 // A 3D noise field sampled for one chunk and its one-cell border (18 cells per axis) on a
@@ -15,9 +16,9 @@ class NoiseArray3D {
     static constexpr int SIZE = 18;
 
     explicit NoiseArray3D(float scale, engine::Random& random = engine::Engine::Current().random())
-        : NoiseArray3D(std::make_shared<PerlinNoise3D>(scale, random)) {}
+        : NoiseArray3D(std::make_shared<engine::PerlinNoise3D>(scale, random)) {}
     // Samples a field shared with other arrays.
-    explicit NoiseArray3D(std::shared_ptr<PerlinNoise3D> shared)
+    explicit NoiseArray3D(std::shared_ptr<engine::PerlinNoise3D> shared)
         : noise(std::move(shared)), map(SIZE * SIZE * SIZE, 0.0f) {}
 
     void GenerateNoise(const Vector3i& offset) { GenerateNoise(offset.x, offset.y, offset.z); }
@@ -30,7 +31,7 @@ class NoiseArray3D {
     }
     static int Index(int i, int j, int k) { return i + SIZE * (j + SIZE * k); }
 
-    std::shared_ptr<PerlinNoise3D> noise;
+    std::shared_ptr<engine::PerlinNoise3D> noise;
     std::vector<float> map;  // allocated once, reused for every chunk
     Vector3i offset{0, 0, 0};
 };

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/GameObject.h"
+#include "platform/core/ValueNoise.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/Scene.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "weather/CameraFollower.h"
 #include "weather/CloudCover.h"
 
@@ -23,41 +23,14 @@ namespace {
 constexpr int kSize = 128;
 constexpr int kTiles = 5;  // a 5 x 5 sheet reaches past the camera's far plane
 
-// Smooth value noise on a lattice of `period` cells across the picture, wrapping at its edges.
-class PeriodicNoise {
-  public:
-    PeriodicNoise(int period, unsigned seed) : period_(period), values_(size_t(period * period)) {
-        std::mt19937 gen(seed);
-        std::uniform_real_distribution<float> d(0.0f, 1.0f);
-        for (float& v : values_) v = d(gen);
-    }
-    float At(float u, float v) const {  // u, v in [0, 1)
-        const float x = u * float(period_), y = v * float(period_);
-        const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-        const float fx = Smooth(x - float(x0)), fy = Smooth(y - float(y0));
-        const float a = Get(x0, y0), b = Get(x0 + 1, y0);
-        const float c = Get(x0, y0 + 1), d = Get(x0 + 1, y0 + 1);
-        return glm::mix(glm::mix(a, b, fx), glm::mix(c, d, fx), fy);
-    }
-
-  private:
-    static float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-    float Get(int x, int y) const {
-        x = ((x % period_) + period_) % period_;
-        y = ((y % period_) + period_) % period_;
-        return values_[size_t(y * period_ + x)];
-    }
-    int period_;
-    std::vector<float> values_;
-};
-
 }  // namespace
 
 std::shared_ptr<engine::Texture> CloudLayer::PaintTexture(bool overcast) {
     auto texture = std::make_shared<engine::Texture>(kSize, kSize);
     texture->pointFilter = false;
     const unsigned seed = overcast ? 81 : 71;
-    const PeriodicNoise big(4, seed), mid(8, seed + 1), small(16, seed + 2), fine(32, seed + 3);
+    const engine::ValueNoise big(4, seed), mid(8, seed + 1), small(16, seed + 2),
+        fine(32, seed + 3);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float u = (float(x) + 0.5f) / kSize, v = (float(y) + 0.5f) / kSize;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/NoiseMath.h"
+
 namespace engine {
 namespace {
 
@@ -33,34 +35,24 @@ inline float Gradient(int hash, float x, float y) {
     return kGradX[hash & 7] * x + kGradY[hash & 7] * y;
 }
 
-// Without SSE4.1 in the baseline instruction set, std::floor is a library call; this is not.
-inline int FloorToInt(float v) {
-    const int i = static_cast<int>(v);
-    return v < static_cast<float>(i) ? i - 1 : i;
-}
-
-inline float Fade(float t) {
-    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
-}
-
 }  // namespace
 
 float PerlinNoise(float x, float y) {
     // A true 2D gradient noise: four corners instead of the eight a 3D noise on a plane costs,
     // which matters because terrain calls this five times per height sample.
-    const int cx = FloorToInt(x), cy = FloorToInt(y);
+    const int cx = noise::FloorToInt(x), cy = noise::FloorToInt(y);
     const int ix = cx & 255, iy = cy & 255;
     const float dx = x - static_cast<float>(cx), dy = y - static_cast<float>(cy);
-    const float u = Fade(dx), v = Fade(dy);
+    const float u = noise::QuinticFade(dx), v = noise::QuinticFade(dy);
     const int a = kPerm[ix] + iy, b = kPerm[ix + 1] + iy;
     const float n00 = Gradient(kPerm[a], dx, dy);
     const float n10 = Gradient(kPerm[b], dx - 1.0f, dy);
     const float n01 = Gradient(kPerm[a + 1], dx, dy - 1.0f);
     const float n11 = Gradient(kPerm[b + 1], dx - 1.0f, dy - 1.0f);
-    const float bottom = n00 + u * (n10 - n00);
-    const float top = n01 + u * (n11 - n01);
+    const float bottom = noise::Lerp(n00, n10, u);
+    const float top = noise::Lerp(n01, n11, u);
     // The sum lies in -1..1; halve and shift it into 0..1.
-    return 0.5f + 0.5f * (bottom + v * (top - bottom));
+    return 0.5f + 0.5f * noise::Lerp(bottom, top, v);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Texture.h"
 #include "survival/PlayerCOntr.h"
+#include "tests/support/BlockSetBuilder.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -36,30 +37,26 @@ class BuildingWorld {
               .seed = 5, .settingsPath = ::testing::TempDir() + "building.settings"}) {
         script = std::make_shared<engine::ScriptedInput>();
         engine.input().AddSource(script);
-        for (int i = 0; i < 2; ++i) {
-            auto atlas = std::make_shared<Atlas>("atlas" + std::to_string(i), 4, 4, i == 1);
-            atlas->material = std::make_shared<engine::Material>();
-            atlas->material->mainTexture = std::make_shared<engine::Texture>(8, 8);
-            atlases.push_back(atlas);
-        }
-        stone = AddCube("Stone", 0, {0, 0, 0.25f, 0.25f});
-        glass = AddCube("Glass", 1, {0.25f, 0, 0.25f, 0.25f});
+        BlockSetBuilder builder;
+        builder.WithMaterials(8);
+        for (int i = 0; i < 2; ++i) builder.AddAtlas("atlas" + std::to_string(i), 4, 4, i == 1);
+        auto addCube = [&](const std::string& name, int atlas, engine::Rect face) {
+            Cube* cube = builder.AddCube(name, builder.atlases()[atlas]);
+            BlockSetBuilder::SetFaces(*cube, face);
+            return cube;
+        };
+        stone = addCube("Stone", 0, {0, 0, 0.25f, 0.25f});
+        glass = addCube("Glass", 1, {0.25f, 0, 0.25f, 0.25f});
         for (int i = 0; i < extraBlocks; ++i)
-            AddCube("Block" + std::to_string(i), 0, {0.25f * float(i % 4), 0.5f, 0.25f, 0.25f});
+            addCube("Block" + std::to_string(i), 0, {0.25f * float(i % 4), 0.5f, 0.25f, 0.25f});
+        atlases = builder.atlases();
+        blocks = builder.blocks();
         engine.RegisterScene(sceneName, [this](engine::Scene& scene) {
             engine::GameObject* world = scene.Create("World");
             blockSet = world->AddComponent<BlockSet>(atlases, blocks);
             map = world->AddComponent<Map>();
         });
         engine.LoadSceneNow(sceneName);
-    }
-
-    const Block* AddCube(const std::string& name, int atlas, engine::Rect face) {
-        auto cube = std::make_shared<Cube>(name);
-        cube->atlas = atlases[atlas];
-        cube->forward = cube->back = cube->right = cube->left = cube->up = cube->down = face;
-        blocks.push_back(cube);
-        return cube.get();
     }
 
     // A player standing at `feet` with the collider's default shape, a camera 1.6 above the feet,

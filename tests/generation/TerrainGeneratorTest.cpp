@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "lighting/ChunkSunLightComputer.h"
-#include "tests/generation/TestWorld.h"
+#include "tests/support/GeneratorWorld.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ float& At(NoiseArray3D& a, const Vector3i& w) {
 }
 
 TEST(TerrainGenerator, MaterialRangesLetTheLaterMatchWin) {
-    TestWorld world;
+    GeneratorWorld world;
     TerrainGenerator terrain(*world.map);
     const struct {
         float noise;
@@ -57,7 +57,7 @@ TEST(TerrainGenerator, MaterialRangesLetTheLaterMatchWin) {
 }
 
 TEST(TerrainGenerator, CavesAboveSevenTenthsStayOpen) {
-    TestWorld world;
+    GeneratorWorld world;
     TerrainGenerator terrain(*world.map);
     Fill(terrain.islandNoise3D, {0, 48, 0}, 0.65f);  // stone wherever material is placed
     Fill(terrain.caveNoise3D, {0, 48, 0}, 0.7f);
@@ -72,7 +72,7 @@ TEST(TerrainGenerator, CavesAboveSevenTenthsStayOpen) {
 }
 
 TEST(TerrainGenerator, HeightsTruncateTheBorderRingOfTheColumnArrays) {
-    TestWorld world;
+    GeneratorWorld world;
     TerrainGenerator terrain(*world.map);
     Fill(terrain.terrainNoise, {16, -32}, 0.3f);
     Fill(terrain.islandNoise, {16, -32}, 0.3f);
@@ -89,7 +89,7 @@ TEST(TerrainGenerator, HeightsTruncateTheBorderRingOfTheColumnArrays) {
 }
 
 TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRing) {
-    TestWorld world;
+    GeneratorWorld world;
     TerrainGenerator terrain(*world.map);
     const Vector3i origin(0, 48, 0);
     Fill(terrain.terrainNoise, {0, 0}, 0.3f);                 // sea floor up to y 23
@@ -129,7 +129,7 @@ TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRin
 }
 
 TEST(TerrainGenerator, AColumnBelowLayerFourEndsAfterFourFrames) {
-    TestWorld world(3);
+    GeneratorWorld world(3);
     TerrainGenerator terrain(*world.map);
     terrain.islandNoise.SetOctaves(0);  // island height 20 everywhere: nothing above the sea
     auto* host = world.engine.scene().Create("host")->AddComponent<RoutineHost>();
@@ -156,7 +156,7 @@ TEST(TerrainGenerator, AColumnBelowLayerFourEndsAfterFourFrames) {
 }
 
 TEST(TerrainGenerator, GrassGrowsOnlyOnSunlitDirtAtOrAboveTheWaterLevel) {
-    TestWorld world;
+    GeneratorWorld world;
     TerrainGenerator terrain(*world.map);
     Map& map = *world.map;
     const Block* dirt = world.Get("Dirt");
@@ -183,7 +183,7 @@ TEST(TerrainGenerator, GrassGrowsOnlyOnSunlitDirtAtOrAboveTheWaterLevel) {
 }
 
 TEST(TerrainGenerator, ARealColumnIsOceanFloorWaterAndIsland) {
-    TestWorld world(5);
+    GeneratorWorld world(5);
     TerrainGenerator terrain(*world.map);
     auto* host = world.engine.scene().Create("host")->AddComponent<RoutineHost>();
     for (int c = 0; c < 3; ++c) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Random.h"
-#include "tests/generation/TestWorld.h"
+#include "tests/support/GeneratorWorld.h"
 
 namespace {
 
 TEST(TreeGenerator, ATreeHasATrunkOfEightUnderAnEllipsoidThatFillsOnlyEmptyCells) {
-    TestWorld world;
+    GeneratorWorld world;
     world.map->SetBlock(world.Get("Dirt"), 8, 60, 8);
     world.map->SetBlock(world.Get("Stone"), 10, 66, 8);  // inside the crown: kept
     world.map->SetBlock(world.Get("Leaves"), 8, 63, 8);  // in the trunk's way: replaced
@@ -38,7 +38,7 @@ TEST(TreeGenerator, ATreeHasATrunkOfEightUnderAnEllipsoidThatFillsOnlyEmptyCells
 }
 
 TEST(TreeGenerator, GrowsOnlyOnDirtAboutOneAttemptInFive) {
-    TestWorld world(21);
+    GeneratorWorld world(21);
     TreeGenerator trees(*world.map);
     EXPECT_EQ(trees.wood, world.Get("Wood"));
     EXPECT_EQ(trees.leaves, world.Get("Leaves"));

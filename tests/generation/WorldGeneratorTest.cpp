@@ -6,12 +6,11 @@
 
 #include "generation/ViewDistance.h"
 #include "options/Options.h"
-#include "platform/scene/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/Camera.h"
 #include "scenes/ProcessState.h"
 #include "survival/PlayerCOntr.h"
-#include "tests/generation/TestWorld.h"
+#include "tests/support/GeneratorWorld.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ class GeneratorScene {
     }
     engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(world.engine.ads()); }
 
-    TestWorld world;
+    GeneratorWorld world;
     engine::GameObject *player, *camera, *loading, *inv, *touch;
     WorldGenerator* generator;
     std::vector<Vector2i> order;

@@ -6,23 +6,26 @@
 #include "lighting/LightComputer.h"
 #include "lighting/LightComputerUtils.h"
 #include "tests/lighting/LightReference.h"
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 
 namespace {
 // Stores a cell and repairs block light around it.
-void Place(TestWorld& w, const Block* block, const Vector3i& pos) {
+void Place(RecordingWorld& w, const Block* block, const Vector3i& pos) {
     w.map->SetBlock(BlockData(block), pos);
     LightComputer::RecomputeLightAtPosition(*w.map, pos);
 }
-int Light(const TestWorld& w, const Vector3i& p) { return w.map->GetLightmap().GetLight(p); }
-::testing::AssertionResult Settled(const TestWorld& w, const Vector3i& lo, const Vector3i& hi) {
+int Light(const RecordingWorld& w, const Vector3i& p) {
+    return w.map->GetLightmap().GetLight(p);
+}
+::testing::AssertionResult Settled(const RecordingWorld& w, const Vector3i& lo,
+                                   const Vector3i& hi) {
     return BlockLightReference(*w.map, lo, hi).Matches([&](const Vector3i& p) { return Light(w, p); });
 }
 const Vector3i kOne = Vector3i::one;
 }  // namespace
 
 TEST(LightComputerUtils, StepIsOneOutOfEmptyCellsAndTwoOutOfBlocks) {
-    TestWorld w;
+    RecordingWorld w;
     EXPECT_EQ(LightComputerUtils::GetLightStep(BlockData()), 1);
     EXPECT_EQ(LightComputerUtils::GetLightStep(BlockData(w.Get("Stone"))), 2);
     EXPECT_EQ(LightComputerUtils::GetLightStep(BlockData(w.Get("Leaves"))), 2);
@@ -30,7 +33,7 @@ TEST(LightComputerUtils, StepIsOneOutOfEmptyCellsAndTwoOutOfBlocks) {
 }
 
 TEST(LightComputerUtils, MarksTheChunkAndFaceNeighboursOnly) {
-    TestWorld w;
+    RecordingWorld w;
     for (int x = -1; x <= 1; ++x)
         for (int y = 0; y <= 2; ++y)
             for (int z = -1; z <= 1; ++z) w.map->SetBlock(w.Get("Stone"), x * 16 + 8, y * 16 + 8, z * 16 + 8);
@@ -41,7 +44,7 @@ TEST(LightComputerUtils, MarksTheChunkAndFaceNeighboursOnly) {
 }
 
 TEST(LightComputer, LampInOpenAir) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i lamp(-1, 20, -1);  // chunk (-1, 1, -1), local (15, 4, 15)
     Place(w, w.Get("Lamp"), lamp);
     EXPECT_EQ(Light(w, lamp), 15);
@@ -60,14 +63,14 @@ TEST(LightComputer, LampInOpenAir) {
 }
 
 TEST(LightComputer, LampOfLevelTwoLightsOnlyItsCell) {
-    TestWorld w;
+    RecordingWorld w;
     Place(w, w.Get("Glow2"), {4, 4, 4});
     EXPECT_EQ(Light(w, {4, 4, 4}), 2);
     for (const Vector3i& d : Vector3i::directions) EXPECT_EQ(Light(w, Vector3i(4, 4, 4) + d), 1);
 }
 
 TEST(LightComputer, LampBesideAWallMarksTheWallsChunks) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i lamp(20, 40, 8);  // chunk (1, 2, 0)
     for (int y = 26; y <= 54; ++y)
         for (int z = -6; z <= 22; ++z) w.map->SetBlock(w.Get("Stone"), 16, y, z);  // the wall, local x 0
@@ -94,7 +97,7 @@ TEST(LightComputer, LampBesideAWallMarksTheWallsChunks) {
 }
 
 TEST(LightComputer, RemovalRestoresTheLightOfASecondLamp) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i a(8, 30, 8), b(13, 30, 10);
     Place(w, w.Get("Lamp"), a);
     Place(w, w.Get("Lamp"), b);
@@ -112,7 +115,7 @@ TEST(LightComputer, RemovalRestoresTheLightOfASecondLamp) {
 }
 
 TEST(LightComputer, OpaqueBlockInALitCellIsRelitAround) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i lamp(8, 30, 8), cell = lamp + Vector3i(5, 0, 0);
     Place(w, w.Get("Lamp"), lamp);
     EXPECT_EQ(Light(w, cell), 9);
@@ -124,7 +127,7 @@ TEST(LightComputer, OpaqueBlockInALitCellIsRelitAround) {
 }
 
 TEST(LightComputer, LightLeavingASeeThroughBlockLosesTwo) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i lamp(8, 30, 8);
     Place(w, w.Get("Lamp"), lamp);
     Place(w, w.Get("Leaves"), lamp + Vector3i(3, 0, 0));
@@ -137,7 +140,7 @@ TEST(LightComputer, LightLeavingASeeThroughBlockLosesTwo) {
 }
 
 TEST(LightComputer, RemovingAnEmitterBesideAnotherRelightsTheOpaqueOne) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i a(8, 30, 8), b = a + Vector3i::right;
     Place(w, w.Get("Lamp"), a);
     Place(w, w.Get("Lamp"), b);
@@ -148,7 +151,7 @@ TEST(LightComputer, RemovingAnEmitterBesideAnotherRelightsTheOpaqueOne) {
 }
 
 TEST(LightComputer, NothingSpreadsFromBelowZero) {
-    TestWorld w;
+    RecordingWorld w;
     Place(w, w.Get("Lamp"), {5, 0, 5});
     EXPECT_EQ(Light(w, {5, -1, 5}), 13);  // written into, from y = 0
     EXPECT_EQ(Light(w, {5, -2, 5}), 1);
@@ -159,14 +162,14 @@ TEST(LightComputer, NothingSpreadsFromBelowZero) {
 }
 
 TEST(LightComputer, RemovalInTheDarkTouchesOnlyTheCellAndItsNeighbours) {
-    TestWorld w;
+    RecordingWorld w;
     Place(w, w.Get("Stone"), {100, 50, 100});
     EXPECT_EQ(Light(w, {100, 50, 100}), 1);
     EXPECT_EQ(w.map->GetLightmap().lights.chunks.GetSize(), Vector3i(7, 4, 7));  // only the cell's block was made
 }
 
 TEST(LightComputer, EditEntryRepairsBlockLightAfterSunlight) {
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlockAndRecompute(BlockData(w.Get("Lamp")), {-5, 12, 7});
     EXPECT_EQ(Light(w, {-5, 12, 7}), 15);
     EXPECT_EQ(Light(w, {-5, 13, 7}), 13);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingWorld.h"
 #include "world/LightMap.h"
 #include "world/SunLightMap.h"
-#include "tests/world/TestWorld.h"
 
 TEST(LightMap, ReadsAtLeastOne) {
     LightMap map;

@@ -5,24 +5,24 @@
 #include "lighting/ChunkSunLightComputer.h"
 #include "lighting/LightComputer.h"
 #include "tests/lighting/LightReference.h"
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/ColumnMap.h"
 
 // Two repair paths no other test pinned down: each fixture fails when its path is taken out.
 namespace {
 
-void Fill(TestWorld& w, const char* name, int x0, int x1, int y0, int y1, int z0, int z1) {
+void Fill(RecordingWorld& w, const char* name, int x0, int x1, int y0, int y1, int z0, int z1) {
     for (int x = x0; x < x1; ++x)
         for (int z = z0; z < z1; ++z)
             for (int y = y0; y <= y1; ++y) w.map->SetBlock(w.Get(name), x, y, z);
 }
-int Sun(const TestWorld& w, const Vector3i& p) {
+int Sun(const RecordingWorld& w, const Vector3i& p) {
     return w.map->GetSunLightmap().GetLight(p);
 }
-int Light(const TestWorld& w, const Vector3i& p) {
+int Light(const RecordingWorld& w, const Vector3i& p) {
     return w.map->GetLightmap().GetLight(p);
 }
-void Place(TestWorld& w, const Block* block, const Vector3i& pos) {
+void Place(RecordingWorld& w, const Block* block, const Vector3i& pos) {
     w.map->SetBlock(BlockData(block), pos);
     LightComputer::RecomputeLightAtPosition(*w.map, pos);
 }
@@ -31,7 +31,7 @@ void Place(TestWorld& w, const Block* block, const Vector3i& pos) {
 // refilled from its neighbours, and the cells lit through it keep their light. Taking the cell
 // through the removal instead darkens the tunnel behind it.
 TEST(LightRepair, SeeThroughBlockUnderAnUnchangedRayOnlyRefills) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     Fill(w, "Stone", -32, 48, 0, 9, -32, 48);  // ground, top at y = 9
     Fill(w, "Stone", 0, 41, 11, 11, -24, 41);  // a roof: a tunnel at y = 10, open at x < 0
@@ -55,7 +55,7 @@ TEST(LightRepair, SeeThroughBlockUnderAnUnchangedRayOnlyRefills) {
 // Removing a lamp stops where the other lamp's light is brighter and relights from there; it
 // does not run on through the other lamp's whole light, re-marking chunks it never lit.
 TEST(LightRepair, RemovalStopsAtBrighterLightFromAnotherLamp) {
-    TestWorld w;
+    RecordingWorld w;
     const Vector3i a(8, 30, 8), b(28, 30, 8), wall(40, 30, 8);  // wall in chunk (2, 1, 0)
     w.map->SetBlock(w.Get("Stone"), wall);
     Place(w, w.Get("Lamp"), a);

@@ -3,19 +3,19 @@
 #include "lighting/ChunkSunLightComputer.h"
 #include "lighting/SunLightComputer.h"
 #include "tests/lighting/LightReference.h"
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/ColumnMap.h"
 
 namespace {
 // Fills the cells x0 <= x < x1, z0 <= z < z1 from y0 to y1 inclusive with a block.
-void Fill(TestWorld& w, const char* name, int x0, int x1, int y0, int y1, int z0, int z1) {
+void Fill(RecordingWorld& w, const char* name, int x0, int x1, int y0, int y1, int z0, int z1) {
     for (int x = x0; x < x1; ++x)
         for (int z = z0; z < z1; ++z)
             for (int y = y0; y <= y1; ++y) w.map->SetBlock(w.Get(name), x, y, z);
 }
 // Generates the sunlight of chunk columns cx0..cx1, cz0..cz1 one after another, as the world
 // generator does: mark the column built, compute its rays, scatter.
-void Generate(TestWorld& w, ColumnMap& columns, int cx0, int cx1, int cz0, int cz1) {
+void Generate(RecordingWorld& w, ColumnMap& columns, int cx0, int cx1, int cz0, int cz1) {
     for (int cz = cz0; cz <= cz1; ++cz)
         for (int cx = cx0; cx <= cx1; ++cx) {
             columns.SetBuilt(cx, cz);
@@ -23,18 +23,25 @@ void Generate(TestWorld& w, ColumnMap& columns, int cx0, int cx1, int cz0, int c
             ChunkSunLightComputer::Scatter(*w.map, columns, cx, cz);
         }
 }
-int Sun(const TestWorld& w, const Vector3i& p) { return w.map->GetSunLightmap().GetLight(p); }
-::testing::AssertionResult Settled(const TestWorld& w, const Vector3i& lo, const Vector3i& hi) {
+int Sun(const RecordingWorld& w, const Vector3i& p) {
+    return w.map->GetSunLightmap().GetLight(p);
+}
+::testing::AssertionResult Settled(const RecordingWorld& w, const Vector3i& lo,
+                                   const Vector3i& hi) {
     return SunLightReference(*w.map, lo, hi).Matches([&](const Vector3i& p) { return Sun(w, p); });
 }
 // Flat stone ground, topmost cells at y = 9, over chunk columns -2..2 (x and z from -32 to 47).
-void FlatGround(TestWorld& w) { Fill(w, "Stone", -32, 48, 0, 9, -32, 48); }
+void FlatGround(RecordingWorld& w) {
+    Fill(w, "Stone", -32, 48, 0, 9, -32, 48);
+}
 // A roof at y = 11 over x 0..40, z -24..40: a tunnel one cell high at y = 10, open on every side.
-void Overhang(TestWorld& w) { Fill(w, "Stone", 0, 41, 11, 11, -24, 41); }
+void Overhang(RecordingWorld& w) {
+    Fill(w, "Stone", 0, 41, 11, 11, -24, 41);
+}
 }  // namespace
 
 TEST(ChunkSunLightComputer, RaysCoverTheColumnAndAOneCellBorder) {
-    TestWorld w;
+    RecordingWorld w;
     Fill(w, "Stone", -2, 18, 0, 9, -2, 18);
     ChunkSunLightComputer::ComputeRays(*w.map, 0, 0);
     const SunLightMap& sun = w.map->GetSunLightmap();
@@ -47,7 +54,7 @@ TEST(ChunkSunLightComputer, RaysCoverTheColumnAndAOneCellBorder) {
 }
 
 TEST(ChunkSunLightComputer, FlatGroundChangesNoLightValue) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Generate(w, columns, -2, 2, -2, 2);
@@ -63,7 +70,7 @@ TEST(ChunkSunLightComputer, FlatGroundChangesNoLightValue) {
 }
 
 TEST(ChunkSunLightComputer, APitCellLiesInItsRay) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     w.map->SetBlock(BlockData(), 5, 9, 5);
@@ -74,7 +81,7 @@ TEST(ChunkSunLightComputer, APitCellLiesInItsRay) {
 }
 
 TEST(ChunkSunLightComputer, OverhangDarkensOneStepPerCell) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Overhang(w);
@@ -87,7 +94,7 @@ TEST(ChunkSunLightComputer, OverhangDarkensOneStepPerCell) {
 }
 
 TEST(ChunkSunLightComputer, SunlightLeavingASeeThroughBlockLosesTwo) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Overhang(w);
@@ -102,7 +109,7 @@ TEST(ChunkSunLightComputer, SunlightLeavingASeeThroughBlockLosesTwo) {
 }
 
 TEST(ChunkSunLightComputer, FillDoesNotTravelOnThroughColumnsNotBuilt) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Fill(w, "Stone", 16, 32, 11, 11, 0, 16);  // a roof over column (1, 0)
@@ -119,7 +126,7 @@ TEST(ChunkSunLightComputer, FillDoesNotTravelOnThroughColumnsNotBuilt) {
 }
 
 TEST(SunLightComputer, BlockOnTopOfAColumnAndItsRemoval) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Overhang(w);
@@ -147,7 +154,7 @@ TEST(SunLightComputer, BlockOnTopOfAColumnAndItsRemoval) {
 }
 
 TEST(SunLightComputer, FloatingBlockShadesTheCellsBelowFromTheSide) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Generate(w, columns, -1, 1, -1, 1);
@@ -160,7 +167,7 @@ TEST(SunLightComputer, FloatingBlockShadesTheCellsBelowFromTheSide) {
 }
 
 TEST(SunLightComputer, SameHeightOpaqueRemovesAndEmptyRefills) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Overhang(w);
@@ -182,7 +189,7 @@ TEST(SunLightComputer, SameHeightOpaqueRemovesAndEmptyRefills) {
 }
 
 TEST(SunLightComputer, MarksChunksOfBlocksBesideChangedLight) {
-    TestWorld w;
+    RecordingWorld w;
     ColumnMap columns;
     FlatGround(w);
     Generate(w, columns, -1, 1, -1, 1);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/meshing/MeshingWorld.h"
+#include "tests/support/MeshingWorld.h"
 
 namespace {
 

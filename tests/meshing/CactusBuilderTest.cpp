@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/meshing/MeshingWorld.h"
+#include "tests/support/MeshingWorld.h"
 #include "world/Chunk.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "tests/meshing/MeshingWorld.h"
+#include "tests/support/MeshingWorld.h"
 #include "world/Chunk.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "meshing/BuildUtils.h"
 #include "meshing/CubeBuilder.h"
-#include "tests/meshing/MeshingWorld.h"
+#include "tests/support/MeshingWorld.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "meshing/CubeBuilder.h"
-#include "tests/meshing/MeshingWorld.h"
+#include "tests/support/MeshingWorld.h"
 #include "world/Chunk.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/render/Material.h"
+#include "tests/support/RecordingWorld.h"
 #include "tests/support/TestEngine.h"
-#include "tests/world/TestWorld.h"
 #include "world/Block.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
@@ -106,7 +106,7 @@ TEST(BlockData, EmptyAndFilledCells) {
     EXPECT_FALSE(empty.IsFluid());
     EXPECT_EQ(empty.GetDirection(), BlockDirection::Z_PLUS);
 
-    TestWorld w;
+    RecordingWorld w;
     const BlockData lamp(w.Get("Lamp"));
     EXPECT_FALSE(lamp.IsEmpty());
     EXPECT_EQ(lamp.GetLight(), 15);
@@ -149,7 +149,7 @@ TEST(BlockData, CellsNameLiveBlocksBySlot) {
 }
 
 TEST(BlockSet, EnableInitialisesEveryBlock) {
-    TestWorld w;
+    RecordingWorld w;
     ASSERT_EQ(w.blockSet->GetCount(), 6);
     for (int i = 0; i < w.blockSet->GetCount(); ++i)
         EXPECT_EQ(w.blockSet->GetBlock(i)->GetBlockID(), i);

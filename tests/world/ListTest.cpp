@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/List2D.h"
 #include "world/List3D.h"
 #include "world/Map2D.h"

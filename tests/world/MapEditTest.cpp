@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/Map.h"
 
 namespace {
 // Fills chunks (0..2, 0..1, 0..2) with one block each, far from the edits below, and gives them renderers.
-void MakeChunkBlock(TestWorld& w) {
+void MakeChunkBlock(RecordingWorld& w) {
     for (int cx = 0; cx <= 2; ++cx)
         for (int cy = 0; cy <= 1; ++cy)
             for (int cz = 0; cz <= 2; ++cz) w.map->SetBlock(w.Get("Stone"), cx * 16 + 8, cy * 16 + 8, cz * 16 + 8);
@@ -30,7 +30,7 @@ TEST(MapEdit, EditRequestsTheChunkAndTheNeighboursAcrossTouchedBorders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pos.ToString());
-        TestWorld w;
+        RecordingWorld w;
         MakeChunkBlock(w);
         const size_t before = w.engine.scene().objectCount();
         w.map->SetBlockAndRecompute(BlockData(w.Get("Stone")), c.pos);
@@ -48,14 +48,14 @@ TEST(MapEdit, EditRequestsTheChunkAndTheNeighboursAcrossTouchedBorders) {
 }
 
 TEST(MapEdit, RemovalRunsTheSameRequests) {
-    TestWorld w;
+    RecordingWorld w;
     MakeChunkBlock(w);
     w.map->SetBlockAndRecompute(BlockData(), {16, 5, 31});
     EXPECT_EQ(w.Flagged(false), (std::vector<Vector3i>{{0, 0, 1}, {1, 0, 1}, {1, 0, 2}}));
 }
 
 TEST(MapEdit, SetDirtyOfAMissingChunkMakesNothing) {
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlock(w.Get("Stone"), 1, 1, 1);
     const size_t before = w.engine.scene().objectCount();
     w.map->SetDirty({5, 0, 5});
@@ -66,7 +66,7 @@ TEST(MapEdit, SetDirtyOfAMissingChunkMakesNothing) {
 }
 
 TEST(MapEdit, SetDirtyMakesARendererWhenTheOldOneWasDestroyed) {
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlock(w.Get("Stone"), 1, 1, 1);
     Chunk* chunk = w.map->GetChunk({0, 0, 0});
     EXPECT_EQ(chunk->GetChunkRenderer(), nullptr);
@@ -86,7 +86,7 @@ TEST(MapEdit, SetDirtyMakesARendererWhenTheOldOneWasDestroyed) {
 }
 
 TEST(MapEdit, WithoutARendererMakerRequestsAreDropped) {
-    TestWorld w;
+    RecordingWorld w;
     ChunkRendererBase::factory = nullptr;
     w.map->SetBlockAndRecompute(BlockData(w.Get("Lamp")), {3, 3, 3});
     EXPECT_EQ(w.map->GetChunk({0, 0, 0})->GetChunkRenderer(), nullptr);
@@ -94,7 +94,7 @@ TEST(MapEdit, WithoutARendererMakerRequestsAreDropped) {
 }
 
 TEST(MapEdit, EditBelowZeroStoresNothingButRepairsLight) {
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlock(w.Get("Stone"), 0, 0, 0);
     w.MakeRenderersAndClear();
     w.map->SetBlockAndRecompute(BlockData(w.Get("Lamp")), {0, -1, 0});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/Chunk.h"
 #include "world/ColumnMap.h"
 #include "world/Map.h"
@@ -30,20 +30,20 @@ TEST(Chunk, FixCoordsMovesIntoTheNeighbour) {
 }
 
 TEST(ChunkDeathTest, LocalPositionOutsideTheChunkStops) {
-    TestWorld w;
+    RecordingWorld w;
     Chunk chunk(*w.map, {0, 0, 0});
     EXPECT_DEATH(chunk.GetBlock(0, 16, 0), "Chunk: local position Vector3i\\(0 16 0\\)");
     EXPECT_DEATH(chunk.SetBlock(BlockData(), {-1, 0, 0}), "Vector3i\\(-1 0 0\\)");
 }
 
 TEST(Map, FindsTheScenesBlockSet) {
-    TestWorld w;
+    RecordingWorld w;
     EXPECT_EQ(w.map->GetBlockSet(), w.blockSet);
     EXPECT_EQ(w.map->GetChunks().GetSize(), Vector3i::zero);
 }
 
 TEST(Map, NothingExistsBelowZero) {
-    TestWorld w;
+    RecordingWorld w;
     EXPECT_TRUE(w.map->GetBlock(0, -1, 0).IsEmpty());
     w.map->SetBlock(w.Get("Stone"), 0, -1, 0);
     EXPECT_TRUE(w.map->GetBlock(0, -1, 0).IsEmpty());
@@ -53,7 +53,7 @@ TEST(Map, NothingExistsBelowZero) {
 }
 
 TEST(Map, NegativeCellsLieInNegativeChunks) {
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlock(BlockData(w.Get("Stone"), BlockDirection::X_PLUS), {-1, 0, -1});
     Chunk* chunk = w.map->GetChunk({-1, 0, -1});
     ASSERT_NE(chunk, nullptr);
@@ -71,7 +71,7 @@ TEST(Map, NegativeCellsLieInNegativeChunks) {
 }
 
 TEST(Map, MaxYIsTheTopmostBlockOfTheColumn) {
-    TestWorld w;
+    RecordingWorld w;
     EXPECT_EQ(w.map->GetMaxY(3, -4), 0);
     w.map->SetBlock(w.Get("Stone"), 3, 3, -4);
     w.map->SetBlock(w.Get("Stone"), 3, 40, -4);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/ColumnMap.h"
 #include "world/Map.h"
 #include "world/WorldReach.h"
@@ -18,7 +18,7 @@ TEST(WorldReach, StoresRefuseCoordinatesNoWorldReaches) {
     EXPECT_EQ(columns.GetClosestEmptyColumn(0, 0, INT_MAX), std::nullopt);
     EXPECT_EQ(columns.GetClosestEmptyColumn(0, 0, 1), Vector3i(0, 0, 0));  // the near world works
 
-    TestWorld w;
+    RecordingWorld w;
     w.map->SetBlock(w.Get("Stone"), INT_MIN, 5, INT_MIN);
     w.map->SetBlock(w.Get("Stone"), 0, WorldReach::kMaxCellY, 0);
     EXPECT_EQ(w.map->GetChunkInstance({0, 0, WorldReach::kMaxChunk + 1}), nullptr);

@@ -3,7 +3,7 @@
 #include <climits>
 #include <unordered_set>
 
-#include "tests/world/TestWorld.h"
+#include "tests/support/RecordingWorld.h"
 #include "world/Vector2i.h"
 #include "world/Vector3i.h"
 

@@ -5,16 +5,21 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/runtime/Engine.h"
+#include "platform/core/NoiseMath.h"
+
+namespace engine {
+
+class Random;
 
 // Gradient lattice noise in 3D: a fixed permutation hashes each lattice point to one of 256
-// random unit gradients; the value is 0 at every lattice point and about -1..1 in between.
+// random unit gradients; the value is 0 at every lattice point and about -1..1 in between. The
+// gradients are drawn from `random` when the noise is made, so each generator is a field of its
+// own while the same seed gives the same field.
 class PerlinNoise3D {
   public:
     static constexpr int GradientSizeTable = 256;
 
-    explicit PerlinNoise3D(float scale,
-                           engine::Random& random = engine::Engine::Current().random());
+    PerlinNoise3D(float scale, Random& random);
 
     // Raw noise at a point in noise space (no scale), plus 0.5 for `Noise`.
     float Noise(float x, float y, float z) const {
@@ -30,9 +35,11 @@ class PerlinNoise3D {
         const glm::vec3& g = gradients[Index(ix, iy, iz)];
         return g.x * fx + g.y * fy + g.z * fz;
     }
-    static float Smooth(float t) { return t * t * (3 - 2 * t); }
+    static float Smooth(float t) { return noise::SmoothStep(t); }
 
     std::array<glm::vec3, GradientSizeTable> gradients;
     static const std::array<int16_t, 256> perm;
     float scale = 1;
 };
+
+}  // namespace engine

@@ -1,14 +1,52 @@
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
-#include "generation/NoiseArray2D.h"
-#include "generation/NoiseArray3D.h"
-#include "generation/PerlinNoise2D.h"
-#include "generation/PerlinNoise3D.h"
 #include "platform/core/PerlinNoise.h"
+#include "platform/core/PerlinNoise2D.h"
+#include "platform/core/PerlinNoise3D.h"
+#include "platform/core/Random.h"
+#include "platform/core/TileNoise.h"
+#include "platform/core/ValueNoise.h"
 
 namespace {
+
+using engine::PerlinNoise2D;
+using engine::PerlinNoise3D;
+
+TEST(PerlinNoise, IsHalfAtIntegerPointsAndRepeatsExactly) {
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {-3.f, 7.f}, {12.f, -40.f}})
+        EXPECT_FLOAT_EQ(engine::PerlinNoise(x, y), 0.5f) << x << "," << y;
+    EXPECT_EQ(engine::PerlinNoise(1.37f, -8.21f), engine::PerlinNoise(1.37f, -8.21f));
+}
+
+TEST(PerlinNoise, CoversZeroToOneAroundAMeanOfOneHalf) {
+    double sum = 0, lo = 1, hi = 0;
+    int n = 0;
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < 300; ++j) {
+            const float v = engine::PerlinNoise(i * 0.173f - 20.f, j * 0.131f + 5.f);
+            sum += v;
+            lo = std::min<double>(lo, v);
+            hi = std::max<double>(hi, v);
+            ++n;
+        }
+    EXPECT_NEAR(sum / n, 0.5, 0.02);
+    EXPECT_GE(lo, -0.01);
+    EXPECT_LE(hi, 1.01);
+    EXPECT_LT(lo, 0.2);  // the field really uses its range, not a narrow band
+    EXPECT_GT(hi, 0.8);
+}
+
+TEST(PerlinNoise, IsSmooth) {
+    // Neighbouring samples a hundredth apart never jump.
+    for (int i = 0; i < 2000; ++i) {
+        const float x = i * 0.01f - 7.f, y = 3.3f + i * 0.004f;
+        EXPECT_LT(std::fabs(engine::PerlinNoise(x, y) - engine::PerlinNoise(x + 0.01f, y)), 0.03f);
+    }
+}
 
 TEST(PerlinNoise3D, IsZeroAtEveryLatticePoint) {
     engine::Random random(7);
@@ -100,44 +138,55 @@ TEST(PerlinNoise2D, SumsOctavesOfThePlatformNoise) {
     EXPECT_EQ(noise.SetOctaves(0).Noise(x, y), 0.0f);
 }
 
-TEST(NoiseArray2D, IndexesFromOffsetMinusOneAndAgreesAcrossColumns) {
-    engine::Random random(9);
-    NoiseArray2D west(1.0f / 180, random);
-    west.SetOctaves(5).SetPersistence(0.5f);
-    NoiseArray2D east = west;  // the same field, a second cache
-    west.GenerateNoise(Vector2i(-16, 32));
-    east.GenerateNoise(16 - 16, 32);
-
-    EXPECT_EQ(west.GetNoise(-17, 31), west.map[0]);
-    EXPECT_EQ(west.GetNoise(0, 48), west.map[17 + 17 * 18]);
-    // Array index (i, j) holds the field at offset + (i, j); lattice points are exact samples.
-    EXPECT_EQ(west.map[4 + 8 * 18], west.noise.Noise(-12, 40));
-    EXPECT_FLOAT_EQ(west.map[2 + 0 * 18],
-                    (west.noise.Noise(-16, 32) + west.noise.Noise(-12, 32)) / 2);
-    // Columns x = -1 and x = 0 lie in both arrays.
-    for (int z = 31; z <= 48; ++z) {
-        EXPECT_EQ(west.GetNoise(-1, z), east.GetNoise(-1, z)) << z;
-        EXPECT_EQ(west.GetNoise(0, z), east.GetNoise(0, z)) << z;
+TEST(TileablePerlinNoise, RepeatsWithItsPeriodAndDiffersByField) {
+    for (int period : {2, 4, 8}) {
+        for (int i = 0; i < 64; ++i) {
+            // Sixteenths, as a 16-texel tile samples it: exact in float, so the wrap is exact.
+            const float x = static_cast<float>(i % 16) / 16 * static_cast<float>(period);
+            const float y = static_cast<float>(i / 4) / 16 * static_cast<float>(period);
+            const float v = engine::TileablePerlinNoise(x, y, 0.37f, period);
+            EXPECT_EQ(v, engine::TileablePerlinNoise(x + period, y, 0.37f, period)) << period;
+            EXPECT_EQ(v, engine::TileablePerlinNoise(x, y - period, 0.37f, period)) << period;
+            EXPECT_LE(std::fabs(v), 1.01f);
+        }
+        EXPECT_NE(engine::TileablePerlinNoise(0.3f, 0.6f, 0.37f, period),
+                  engine::TileablePerlinNoise(0.3f, 0.6f, 5.3f, period));
     }
 }
 
-TEST(NoiseArray3D, NeighboursSharingOneFieldAgreeOnTheirBorder) {
-    engine::Random random(11);
-    auto field = std::make_shared<PerlinNoise3D>(0.025f, random);
-    NoiseArray3D a(field), b(field);
-    a.GenerateNoise(Vector3i(0, 0, 0));
-    b.GenerateNoise(16, 0, 0);
-    for (int x : {15, 16})
-        for (int y = -1; y <= 16; ++y)
-            for (int z = -1; z <= 16; ++z)
-                ASSERT_EQ(a.GetNoise(x, y, z), b.GetNoise(x, y, z)) << x << " " << y << " " << z;
+TEST(HashNoise, IsUniformInZeroToOneAndSeedsAreIndependent) {
+    double sum = 0;
+    int same = 0, n = 0;
+    float lo = 1, hi = 0;
+    for (int y = -40; y < 40; ++y)
+        for (int x = -40; x < 40; ++x, ++n) {
+            const float v = engine::HashNoise(x, y, 11);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            sum += v;
+            if (v == engine::HashNoise(x, y, 12)) ++same;
+        }
+    EXPECT_GE(lo, 0.0f);
+    EXPECT_LE(hi, 1.0f);
+    EXPECT_LT(lo, 0.01f);
+    EXPECT_GT(hi, 0.99f);
+    EXPECT_NEAR(sum / n, 0.5, 0.02);
+    EXPECT_LT(same, 3);
+}
 
-    EXPECT_EQ(a.GetNoise(-1, -1, -1), a.map[0]);
-    EXPECT_EQ(a.GetNoise(Vector3i(16, 16, 16)), a.map.back());
-    EXPECT_EQ(a.map[NoiseArray3D::Index(8, 4, 12)], field->Noise(8, 4, 12));
-    // Halfway along z between two lattice points.
-    EXPECT_FLOAT_EQ(a.map[NoiseArray3D::Index(4, 0, 2)],
-                    (field->Noise(4, 0, 0) + field->Noise(4, 0, 4)) / 2);
+TEST(ValueNoise, JoinsAcrossItsEdgesStaysInRangeAndFollowsItsSeed) {
+    const engine::ValueNoise noise(8, 71), again(8, 71), other(8, 72);
+    for (int i = 0; i < 100; ++i) {
+        const float t = static_cast<float>(i) / 100;
+        // The last stretch before an edge runs into the first value after it.
+        EXPECT_NEAR(noise.At(0.99999f, t), noise.At(0.0f, t), 1e-3f) << t;
+        EXPECT_NEAR(noise.At(t, 0.99999f), noise.At(t, 0.0f), 1e-3f) << t;
+        const float v = noise.At(t, 1 - t);
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LE(v, 1.0f);
+        EXPECT_EQ(v, again.At(t, 1 - t));
+    }
+    EXPECT_NE(noise.At(0.3f, 0.4f), other.At(0.3f, 0.4f));
 }
 
 }  // namespace

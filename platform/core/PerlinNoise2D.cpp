@@ -1,8 +1,11 @@
-#include "generation/PerlinNoise2D.h"
+#include "platform/core/PerlinNoise2D.h"
 
 #include "platform/core/PerlinNoise.h"
+#include "platform/core/Random.h"
 
-PerlinNoise2D::PerlinNoise2D(float scale, engine::Random& random) : scale(scale) {
+namespace engine {
+
+PerlinNoise2D::PerlinNoise2D(float scale, Random& random) : scale(scale) {
     // Two separate statements: the draw order (x, then y) is part of what a seed reproduces.
     offset.x = random.Range(-100.0f, 100.0f);
     offset.y = random.Range(-100.0f, 100.0f);
@@ -17,7 +20,9 @@ float PerlinNoise2D::Noise(float x, float y) const {
             frequency *= 2;
             amplitude *= persistence;
         }
-        sum += amplitude * engine::PerlinNoise(nx * frequency, ny * frequency);
+        sum += amplitude * PerlinNoise(nx * frequency, ny * frequency);
     }
     return sum;
 }
+
+}  // namespace engine

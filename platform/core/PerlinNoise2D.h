@@ -2,15 +2,16 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/runtime/Engine.h"
+namespace engine {
+
+class Random;
 
 // Fractal 2D noise: a sum of octaves of the engine's 2D noise, each at twice the frequency and
 // `persistence` times the amplitude of the one before. The random offset makes every world
 // different while keeping the field a fixed function of world coordinates within one run.
 class PerlinNoise2D {
   public:
-    explicit PerlinNoise2D(float scale,
-                           engine::Random& random = engine::Engine::Current().random());
+    PerlinNoise2D(float scale, Random& random);
 
     PerlinNoise2D& SetPersistence(float p) {
         persistence = p;
@@ -28,3 +29,5 @@ class PerlinNoise2D {
     float persistence = 0.5f;
     int octaves = 5;
 };
+
+}  // namespace engine

@@ -1,6 +1,10 @@
-#include "generation/PerlinNoise3D.h"
+#include "platform/core/PerlinNoise3D.h"
 
 #include <cmath>
+
+#include "platform/core/Random.h"
+
+namespace engine {
 
 const std::array<int16_t, 256> PerlinNoise3D::perm = {
     225, 155, 210, 108, 175, 199, 221, 144, 203, 116, 70,  213, 69,  158, 33,  252, 5,   82,  173,
@@ -18,7 +22,7 @@ const std::array<int16_t, 256> PerlinNoise3D::perm = {
     30,  207, 219, 54,  88,  234, 190, 122, 95,  67,  143, 109, 137, 214, 145, 93,  92,  100, 245,
     0,   216, 186, 60,  83,  105, 97,  204, 52};
 
-PerlinNoise3D::PerlinNoise3D(float scale, engine::Random& random) {
+PerlinNoise3D::PerlinNoise3D(float scale, Random& random) {
     // Uniform on the sphere: z uniform in [-1, 1], angle uniform around the axis.
     for (glm::vec3& g : gradients) {
         const float u1 = random.Value();
@@ -31,18 +35,9 @@ PerlinNoise3D::PerlinNoise3D(float scale, engine::Random& random) {
     this->scale = scale;
 }
 
-namespace {
-float lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-int floorToInt(float v) {
-    const int i = static_cast<int>(v);
-    return v < static_cast<float>(i) ? i - 1 : i;
-}
-}  // namespace
-
 float PerlinNoise3D::PerlinNoise(float x, float y, float z) const {
-    const int ix = floorToInt(x), iy = floorToInt(y), iz = floorToInt(z);
+    using noise::Lerp;
+    const int ix = noise::FloorToInt(x), iy = noise::FloorToInt(y), iz = noise::FloorToInt(z);
     const float fx = x - ix, fy = y - iy, fz = z - iz;
     const float sx = Smooth(fx), sy = Smooth(fy), sz = Smooth(fz);
     // Index(ix, iy, iz) with the inner permutations of each (y, z) pair taken once.
@@ -53,10 +48,12 @@ float PerlinNoise3D::PerlinNoise(float x, float y, float z) const {
         const glm::vec3& g = gradients[Permutate(ix + dx + pyz)];
         return g.x * gx + g.y * gy + g.z * gz;
     };
-    const float a = lerp(lattice(p00, 0, fx, fy, fz), lattice(p00, 1, fx - 1, fy, fz), sx);
-    const float b = lerp(lattice(p10, 0, fx, fy - 1, fz), lattice(p10, 1, fx - 1, fy - 1, fz), sx);
-    const float c = lerp(lattice(p01, 0, fx, fy, fz - 1), lattice(p01, 1, fx - 1, fy, fz - 1), sx);
+    const float a = Lerp(lattice(p00, 0, fx, fy, fz), lattice(p00, 1, fx - 1, fy, fz), sx);
+    const float b = Lerp(lattice(p10, 0, fx, fy - 1, fz), lattice(p10, 1, fx - 1, fy - 1, fz), sx);
+    const float c = Lerp(lattice(p01, 0, fx, fy, fz - 1), lattice(p01, 1, fx - 1, fy, fz - 1), sx);
     const float d =
-        lerp(lattice(p11, 0, fx, fy - 1, fz - 1), lattice(p11, 1, fx - 1, fy - 1, fz - 1), sx);
-    return lerp(lerp(a, b, sy), lerp(c, d, sy), sz);
+        Lerp(lattice(p11, 0, fx, fy - 1, fz - 1), lattice(p11, 1, fx - 1, fy - 1, fz - 1), sx);
+    return Lerp(Lerp(a, b, sy), Lerp(c, d, sy), sz);
 }
+
+}  // namespace engine
