@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "building/BuildingScene.h"
 #include "character/PlayerMovement.h"
 #include "character/TouchControlsOverlay.h"
 #include "content/BlockSetFile.h"
@@ -12,6 +11,7 @@
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/ClockAfterLoading.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/DataFolder.h"
