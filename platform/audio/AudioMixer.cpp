@@ -70,9 +70,11 @@ void AudioMixer::Mix(std::vector<std::shared_ptr<Voice>>& voices, float* out, in
 }
 
 void AudioMixer::Play(const std::shared_ptr<Voice>& voice) {
-    if (!voice || !voice->clip || !hasOutput()) return;
-    std::lock_guard<std::mutex> g(O().lock);
-    O().voices.push_back(voice);
+    if (!voice || !voice->clip) return;
+    Output& o = O();
+    // Checked under the lock, so a voice never slips in after the output detached.
+    std::lock_guard<std::mutex> g(o.lock);
+    if (o.attached) o.voices.push_back(voice);
 }
 
 void AudioMixer::AdvanceSilently(Voice& v, float seconds) {
