@@ -1,4 +1,4 @@
-// One frame of the "Game" scene with 10 pigs and 10 zombies walking (their AI, animators, motors,
+// One frame of the game scene with 10 pigs and 10 zombies walking (their AI, animators, motors,
 // collision and trigger tests; no drawing), next to the same frame with the creatures removed, so
 // the difference is what the creatures cost.
 #include <benchmark/benchmark.h>
@@ -7,10 +7,11 @@
 #include <string>
 
 #include "creatures/ZombieSpawn.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::unique_ptr<engine::Engine> MakeGame(bool creatures) {
     std::string error;
     if (!RegisterGameScenes(*e, error)) return nullptr;
     ZombieSpawn::night = false;
-    e->LoadScene("Game");
+    e->LoadScene(SceneNames::Game);
     engine::Scene& scene = e->scene();
     for (int i = 0; i < 6000 && (GameScene::ColumnsBuilt(scene) < 113 || e->time().time < 21); ++i)
         e->Step(kFrame);

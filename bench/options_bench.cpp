@@ -8,6 +8,7 @@
 #include "options/Options.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::unique_ptr<engine::Engine> FollowingWorld(int viewDistance) {
         engine::Engine::Options{.seed = 1, .settingsPath = "/dev/null"});
     std::string error;
     RegisterGameScenes(*e, error);
-    e->LoadScene("Game");
+    e->LoadScene(SceneNames::Game);
     const auto* generator = e->scene().FindObjectOfType<WorldGenerator>(true);
     while (generator->ch <= WorldGenerator::ORIGIN_RUNS && e->frameCount() < 5000)
         e->Step(1 / 60.f);

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "options/Options.h"
-#include "platform/audio/sdl/AudioDevice.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/input/sdl/KeyboardMouseInput.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Screen.h"
-#include "platform/input/sdl/TouchControls.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/InputTuning.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 
 OptionsEffects* OptionsEffects::Install(engine::Engine& engine) {
     engine::GameObject* object = engine.scene().Create("Options");
@@ -20,21 +19,17 @@ OptionsEffects* OptionsEffects::Install(engine::Engine& engine) {
 }
 
 void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
-    engine::Input& input = engine.input();
-    if (auto mouse = input.FindSource<engine::KeyboardMouseInput>())
-        mouse->mouseScale = engine::KeyboardMouseInput::kDefaultMouseScale *
-                            (o.sensitivityMouse() / kBaseSensitivity);
-    if (auto touch = input.FindSource<engine::TouchControls>()) {
-        touch->lookSpeed =
-            engine::TouchControls::kDefaultLookSpeed * (o.sensitivityTouch() / kBaseSensitivity);
-        touch->sizeScale = o.touchSize();
-        touch->opacityScale = o.touchOpacity();
-    }
-    input.invertLookY = o.invertLook();
+    engine::InputTuning tuning;
+    tuning.mouseLook = o.sensitivityMouse() / kBaseSensitivity;
+    tuning.touchLook = o.sensitivityTouch() / kBaseSensitivity;
+    tuning.touchSize = o.touchSize();
+    tuning.touchOpacity = o.touchOpacity();
+    engine.input().Tune(tuning);
+    engine.input().invertLookY = o.invertLook();
 
-    engine::AudioDevice::masterVolume = o.volumeMaster();
-    engine::AudioDevice::groupVolume[engine::AudioDevice::kAmbient] = o.volumeAmbient();
-    engine::AudioDevice::groupVolume[engine::AudioDevice::kEffects] = o.volumeEffects();
+    engine::AudioMixer::masterVolume = o.volumeMaster();
+    engine::AudioMixer::groupVolume[engine::AudioMixer::kAmbient] = o.volumeAmbient();
+    engine::AudioMixer::groupVolume[engine::AudioMixer::kEffects] = o.volumeEffects();
 
     // The view the player sees: the main camera and whichever camera draws instead of it.
     if (engine::Camera* c = engine::Camera::main()) c->fieldOfView = o.fov();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace {
 

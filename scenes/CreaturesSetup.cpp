@@ -9,7 +9,6 @@
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "creatures/ZombieSpawn.h"
-#include "platform/window/DebugOverlay.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/CreatureModels.h"
 
@@ -47,7 +46,7 @@ void CreaturesSetup::RegisterReportFields(engine::Engine& engine) {
     engine.SetReportField("creatures", [e]() -> nlohmann::json {
         return {{"pigs", Pigs(e->scene())}, {"zombies", Zombies(e->scene())}};
     });
-    engine::DebugOverlay::SetLine("creatures", [e] {
+    engine.SetDebugLine("creatures", [e] {
         return std::to_string(Pigs(e->scene())) + " pigs, " + std::to_string(Zombies(e->scene())) +
                " zombies";
     });

@@ -3,17 +3,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "building/BuildingScene.h"
 #include "character/PlayerMovement.h"
 #include "character/TouchControlsOverlay.h"
 #include "content/BlockSetFile.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
-#include "content/BlockSetFile.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
-#include "platform/window/DebugOverlay.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/ClockAfterLoading.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/DataFolder.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Handle.h"
 #include "weather/WeatherType.h"
 
 class Weather_Controller;

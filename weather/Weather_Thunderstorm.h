@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/scene/Routine.h"
 #include "weather/Weather_Precipitation.h"
 

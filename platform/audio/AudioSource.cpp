@@ -12,12 +12,12 @@ void AudioSource::Play() {
     if (voice_) voice_->playing = false;
     voice_.reset();
     if (!clip) return;
-    voice_ = std::make_shared<AudioDevice::Voice>();
+    voice_ = std::make_shared<AudioMixer::Voice>();
     voice_->clip = clip;
     voice_->volume = mute ? 0.0f : volume;
     voice_->loop = loop;
     voice_->group = group;
-    AudioDevice::Play(voice_);
+    AudioMixer::Play(voice_);
 }
 
 void AudioSource::Stop() {
@@ -29,11 +29,11 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
     if (!shot) return;
-    auto v = std::make_shared<AudioDevice::Voice>();
+    auto v = std::make_shared<AudioMixer::Voice>();
     v->clip = std::move(shot);
     v->volume = mute ? 0.0f : volume * volumeScale;
     v->group = group;
-    AudioDevice::Play(v);
+    AudioMixer::Play(v);
     shots_.push_back({v, volumeScale});
 }
 
@@ -48,16 +48,16 @@ float AudioSource::time() const {
 
 void AudioSource::Update() {
     // Volume and loop changes reach the mixer at once; without a device the sounds run silently.
-    const bool silent = !AudioDevice::isOpen();
+    const bool silent = !AudioMixer::hasOutput();
     const float dt = engine().time().unscaledDeltaTime;
     if (voice_) {
         voice_->volume = mute ? 0.0f : volume;
         voice_->loop = loop;
-        if (silent) AudioDevice::AdvanceSilently(*voice_, dt);
+        if (silent) AudioMixer::AdvanceSilently(*voice_, dt);
     }
     for (auto& s : shots_) {
         s.voice->volume = mute ? 0.0f : volume * s.scale;
-        if (silent) AudioDevice::AdvanceSilently(*s.voice, dt);
+        if (silent) AudioMixer::AdvanceSilently(*s.voice, dt);
     }
     std::erase_if(shots_, [](const Shot& s) { return !s.voice->playing.load(); });
 }

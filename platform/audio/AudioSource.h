@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/sdl/AudioClip.h"
-#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class AudioSource : public Component {
     bool playOnAwake = false;
     bool mute = false;
     // Ambient sounds (weather, wind) or effects (everything else), for the player's volumes.
-    AudioDevice::Group group = AudioDevice::kEffects;
+    AudioMixer::Group group = AudioMixer::kEffects;
 
     void Play();
     void Stop();
@@ -35,9 +35,9 @@ class AudioSource : public Component {
     void OnDestroy() override { Stop(); }
 
   private:
-    std::shared_ptr<AudioDevice::Voice> voice_;
+    std::shared_ptr<AudioMixer::Voice> voice_;
     struct Shot {
-        std::shared_ptr<AudioDevice::Voice> voice;
+        std::shared_ptr<AudioMixer::Voice> voice;
         float scale;
     };
     std::vector<Shot> shots_;

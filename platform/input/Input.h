@@ -34,6 +34,10 @@ class Input {
     void DrawSourcesGUI() const {
         for (const auto& s : sources_) s->DrawGUI();
     }
+    // Hands the player's tuning to every source there is now.
+    void Tune(const InputTuning& tuning) {
+        for (const auto& s : sources_) s->Tune(tuning);
+    }
     // Polls every source for frame `frame`; called by the engine at the start of a frame.
     void BeginFrame(long frame);
 

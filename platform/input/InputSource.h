@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "platform/input/InputTuning.h"
 #include "platform/input/Key.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class InputSource {
     virtual void Poll(long frame, InputFrame& into) = 0;
     // A source with something on screen (the touch controls) paints it here, during the GUI pass.
     virtual void DrawGUI() const {}
+    // Takes on the player's tuning; a source with nothing to tune ignores it.
+    virtual void Tune(const InputTuning&) {}
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 
 #include "building/BlockCursor.h"
 #include "building/Builder.h"
-#include "building/BuildingScene.h"
 #include "character/CharacterCollider.h"
 #include "platform/scene/Camera.h"
 #include "platform/runtime/Engine.h"
@@ -18,6 +17,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Texture.h"
+#include "scenes/BuildingScene.h"
 #include "survival/PlayerCOntr.h"
 #include "tests/support/BlockSetBuilder.h"
 #include "world/Block.h"

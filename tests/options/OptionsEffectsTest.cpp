@@ -7,13 +7,13 @@
 
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/sdl/AudioDevice.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 
 namespace {
 

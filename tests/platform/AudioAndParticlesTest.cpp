@@ -9,11 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/sdl/AudioClip.h"
-#include "platform/audio/sdl/AudioDevice.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
+#include "platform/audio/sdl/AudioClipLoader.h"
+#include "platform/audio/sdl/AudioDevice.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Engine.h"
 #include "tests/support/TestEngine.h"
 
 using engine::Engine;
@@ -88,7 +89,7 @@ TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
         }
     }
     std::string error;
-    auto clip = engine::AudioClip::Load(path.string(), error);
+    auto clip = engine::AudioClipLoader::Load(path.string(), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->channels, 2);
     EXPECT_EQ(clip->frequency, 22050);
@@ -97,9 +98,9 @@ TEST(AudioClip, ReadsWavFilesAndRefusesOthers) {
     EXPECT_NEAR(clip->samples[1], -0.5f, 1e-3);
     std::filesystem::remove(path);
 
-    EXPECT_FALSE(engine::AudioClip::Load("/nonexistent/thunder.ogg", error));
+    EXPECT_FALSE(engine::AudioClipLoader::Load("/nonexistent/thunder.ogg", error));
     EXPECT_NE(error.find("thunder.ogg"), std::string::npos);
-    EXPECT_FALSE(engine::AudioClip::Load("notes.txt", error));
+    EXPECT_FALSE(engine::AudioClipLoader::Load("notes.txt", error));
 }
 
 TEST(ParticleSystem, EmitsWhileOnAndLetsTheLivingFinishWhenOff) {

@@ -7,10 +7,10 @@
 
 #include "creatures/AnimalAI.h"
 #include "creatures/ZombieAI.h"
-#include "platform/scene/Animator.h"
-#include "platform/audio/sdl/AudioClip.h"
-#include "platform/runtime/Engine.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Animator.h"
 #include "scenes/CreatureSounds.h"
 
 namespace {

@@ -112,6 +112,10 @@ bool GameControllerInput::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void GameControllerInput::Tune(const InputTuning& tuning) {
+    lookRate = kDefaultLookRate * tuning.controllerLook;
+}
+
 void GameControllerInput::Poll(long /*frame*/, InputFrame& into) {
     const double now = clock();
     const double step = lastPoll_ ? std::clamp(now - *lastPoll_, 0.0, kLongestLookStep) : 0.0;

@@ -46,6 +46,8 @@ class GameControllerInput : public InputSource {
 
     bool HandleEvent(const SDL_Event& event);
     void Poll(long frame, InputFrame& into) override;
+    // The look rate from its default and the tuning's controllerLook.
+    void Tune(const InputTuning& tuning) override;
 
     // Takes the dead zone out of a stick (axes in [-1, 1], any orientation) and rescales the rest
     // so that deflection starts from zero; the result is at most 1 long.

@@ -124,6 +124,10 @@ bool KeyboardMouseInput::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void KeyboardMouseInput::Tune(const InputTuning& tuning) {
+    mouseScale = kDefaultMouseScale * tuning.mouseLook;
+}
+
 void KeyboardMouseInput::Poll(long /*frame*/, InputFrame& into) {
     auto on = [&](Held h) { return held_[h] || tapped_[h]; };
     into.axes["Horizontal"] += (on(kRight) ? 1.0f : 0.0f) - (on(kLeft) ? 1.0f : 0.0f);

@@ -30,6 +30,8 @@ class KeyboardMouseInput : public InputSource {
     // Returns true when the event was keyboard or mouse input this source used.
     bool HandleEvent(const SDL_Event& event);
     void Poll(long frame, InputFrame& into) override;
+    // The mouse look: mouseScale from its default and the tuning's mouseLook.
+    void Tune(const InputTuning& tuning) override;
 
     // Forgets everything held, as when the window loses the keyboard focus.
     void ReleaseAll();

@@ -230,6 +230,12 @@ bool TouchControls::HandleEvent(const SDL_Event& e) {
     }
 }
 
+void TouchControls::Tune(const InputTuning& tuning) {
+    lookSpeed = kDefaultLookSpeed * tuning.touchLook;
+    sizeScale = tuning.touchSize;
+    opacityScale = tuning.touchOpacity;
+}
+
 void TouchControls::Poll(long /*frame*/, InputFrame& into) {
     SyncScreen();
     const glm::vec2 stick = stickValue();

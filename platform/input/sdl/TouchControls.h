@@ -58,6 +58,8 @@ class TouchControls : public InputSource {
     // `mouseDrivesControls` is set) and should not reach other sources.
     bool HandleEvent(const SDL_Event& event);
     void Poll(long frame, InputFrame& into) override;
+    // The look speed from its default and the tuning's touchLook; size and opacity multipliers.
+    void Tune(const InputTuning& tuning) override;
 
     bool visible() const { return visible_; }
     void SetVisible(bool on);

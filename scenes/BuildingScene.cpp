@@ -1,4 +1,4 @@
-#include "building/BuildingScene.h"
+#include "scenes/BuildingScene.h"
 
 #include "building/BlockCursor.h"
 #include "building/BlockSlotGUI.h"

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Decoded sound: interleaved float samples in [-1, 1] at their own rate. Made by code
-// (synthesised rain, thunder) or loaded from a WAV or Ogg Vorbis file.
+// (synthesised rain, thunder) or read from a file by AudioClipLoader.
 class AudioClip {
   public:
     std::string name;
@@ -22,8 +22,6 @@ class AudioClip {
 
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> samples,
                                                   int channels = 1, int frequency = 44100);
-    // By extension: ".wav" or ".ogg". None with a reason in `error` when the file cannot be read.
-    static std::shared_ptr<AudioClip> Load(const std::string& path, std::string& error);
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl/AudioClip.h"
+#include "platform/audio/sdl/AudioClipLoader.h"
 
 #include <SDL.h>
 
@@ -12,16 +12,6 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples,
-                                                  int channels, int frequency) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = std::move(name);
-    c->samples = std::move(samples);
-    c->channels = std::max(1, channels);
-    c->frequency = std::max(1, frequency);
-    return c;
-}
-
 namespace {
 
 std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) {
@@ -33,8 +23,8 @@ std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string& error) 
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels,
-                          format.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                          format.channels, format.freq) < 0) {
         SDL_FreeWAV(buf);
         error = path + ": unsupported sample format";
         return nullptr;
@@ -72,7 +62,7 @@ std::shared_ptr<AudioClip> LoadOgg(const std::string& path, std::string& error) 
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string& error) {
+std::shared_ptr<AudioClip> AudioClipLoader::Load(const std::string& path, std::string& error) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
