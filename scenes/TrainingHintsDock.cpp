@@ -4,6 +4,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/UiScale.h"
 #include "scenes/SurvivalPanelDock.h"
 #include "scenes/SurvivalUIScale.h"
 #include "survival/HPUSTGOLOD.h"
@@ -28,11 +29,13 @@ void TrainingHintsDock::Update() {
     const float barsRight = SurvivalPanelDock::kPauseWidth * side +
                             100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f + kMargin;
     const float barsBottom = SurvivalPanelDock::kMargin + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f);
+    // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).
+    const float blockSlotBottom = kBlockSlotPoints * engine::UiScale::Points() / scale;
     const float pictureRow = 2.0f * kPicture + kMargin;
     float left, top, textWidth;
     if (w >= h) {  // one row right of the bars: the text, then the pictures
         left = barsRight + kMargin;
-        top = kMargin;
+        top = blockSlotBottom + kMargin;
         textWidth = std::min(kMaxTextWidth, width - left - pictureRow - 2.0f * kMargin);
         const float pictureLeft = left + textWidth + kMargin;
         Place(text.get(), left, top, textWidth, kTextHeight);
@@ -42,7 +45,7 @@ void TrainingHintsDock::Update() {
         return;
     }
     // Under the bars: the text over the width of the screen, the pictures centred below it.
-    top = barsBottom + kMargin;
+    top = std::max(barsBottom, blockSlotBottom) + kMargin;
     textWidth = std::min(kMaxTextWidth, width - 2.0f * kMargin);
     left = (width - textWidth) * 0.5f;
     Place(text.get(), left, top, textWidth, kTextHeight);
