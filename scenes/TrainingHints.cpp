@@ -49,9 +49,10 @@ const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts() {
         "(left mouse button) to take it away.",
         "Now aim at the ground and tap\nthe place button (right mouse button)\n"
         "to put a block down.",
-        "Tap the bed button in the panel (B)\nto put your bed down. Sleep in it\n"
-        "to rest when you are tired.",
-        "A zombie! Zombies come at night.\nTurn to it and hit it with the axe\nuntil it falls.",
+        "Tap the bed button in the panel (B)\nto put your bed down. In the game\n"
+        "you can sleep in it to rest.",
+        "A zombie! Choose the axe in the panel (2),\nturn to it and hit it until it falls.\n"
+        "In the game, zombies come at night.",
         "Training complete.\nGood luck on the island!",
     };
     return texts;
