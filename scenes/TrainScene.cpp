@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "creatures/AnimalAI.h"
 #include "creatures/PigTrainSpawn.h"
+#include "creatures/ZombieAI.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/CreatureModels.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/TrainingHints.h"
+#include "survival/GetMeatHealth.h"
 #include "survival/PlayerCOntr.h"
 
 namespace {
@@ -25,12 +28,26 @@ engine::GameObject* FindAny(engine::Scene& scene, const std::string& name) {
 void TrainScene::Register(engine::Engine& engine, std::shared_ptr<const BlockSetFile> blocks) {
     engine.RegisterScene(SceneNames::Train,
                          [blocks](engine::Scene& scene) { Setup(scene, *blocks); });
-    // "training": {"step": N} while the training runs; null in any other scene.
+    // "training": {"step": N, "heading": degrees, "target": [x, y, z] or null} while the
+    // training runs, null in any other scene. The target is what the player goes for now: the
+    // pig, its meat or the zombie; demos/record_training.py steers by it.
     engine::Engine* e = &engine;
     engine.SetReportField("training", [e]() -> nlohmann::json {
-        const PigTrainSpawn* script = e->scene().FindObjectOfType<PigTrainSpawn>(true);
+        engine::Scene& scene = e->scene();
+        const PigTrainSpawn* script = scene.FindObjectOfType<PigTrainSpawn>(true);
         if (!script) return nullptr;
-        return {{"step", script->step}};
+        const engine::GameObject* player = script->player.get();
+        nlohmann::json target = nullptr;
+        const auto aim = [&target](const engine::Component& c) {
+            const glm::vec3 p = c.transform().position();
+            target = {p.x, p.y, p.z};
+        };
+        for (const AnimalAI* pig : scene.FindObjectsOfType<AnimalAI>()) aim(*pig);
+        for (const ZombieAI* zombie : scene.FindObjectsOfType<ZombieAI>()) aim(*zombie);
+        for (const GetMeatHealth* meat : scene.FindObjectsOfType<GetMeatHealth>()) aim(*meat);
+        return {{"step", script->step},
+                {"heading", player ? player->transform().eulerAngles().y : 0.0f},
+                {"target", target}};
     });
 }
 

@@ -26,7 +26,7 @@ class TrainingRun : public ProgramRun {
 TEST_F(TrainingRun, TheFirstStartTrainsAndEndsInTheGameAndTheNextGoesStraightThere) {
     const std::string demo = BLOCKISLE_SOURCE_DIR "/demos/training.json";
     ASSERT_EQ(
-        Exec("--headless --seed 1 --ads off --frames 3400 --input '" + demo + "'" + ReportArg()), 0)
+        Exec("--headless --seed 1 --ads off --frames 3750 --input '" + demo + "'" + ReportArg()), 0)
         << Output();
     nlohmann::json j = Report();
     ASSERT_FALSE(j.is_discarded()) << Output();
