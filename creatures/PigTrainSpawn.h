@@ -1,10 +1,31 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include <array>
+#include <optional>
 
-// The training script's progress flags: each is raised by the game code that sees the player do
-// the step (kill a pig, eat meat, remove a block, place one, set the bed down, kill a zombie) and
-// read by the script, which waits for them one after another.
+#include <glm/glm.hpp>
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Routine.h"
+#include "world/Vector3i.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class Map;
+
+// The first-run lessons: one routine that shows a hint text and pictures for each lesson, drops
+// the axe, a pig and a zombie in front of the player, and waits for the player to do each thing
+// once (hold the axe, tap, kill the pig, eat, remove a block, place one, set the bed down, kill
+// the zombie) before it loads the main scene.
+//
+// The progress flags are raised by the game code that sees the player do the step, only in the
+// training scene. The routine clears a flag right before it waits for it, so only actions after
+// that moment count; the pig and zombie flags are never cleared, as those creatures are made by
+// the routine itself.
 class PigTrainSpawn : public engine::Component {
   public:
     static inline bool corutine_pig_dead = false;
@@ -13,4 +34,47 @@ class PigTrainSpawn : public engine::Component {
     static inline bool block_set_train = false;
     static inline bool bed_train_set = false;
     static inline bool zombi_train_die = false;
+
+    static constexpr int kHints = 13;
+    static constexpr float kPi = 3.1415927f;
+    // A drop point with no ground under it is tried again this much further ahead, this many
+    // times in all, before the object is dropped at the player's feet.
+    static constexpr float kRetryStep = 2.0f;
+    static constexpr int kDropTries = 4;
+
+    void Start() override;
+    void Update() override;
+    engine::Routine training();
+
+    // The spawners' ground search: the first block along the probe's forward within 1000 units,
+    // the empty cell in front of it unless `inside`.
+    std::optional<Vector3i> GetCursor(bool inside, const engine::Transform& empty) const;
+
+    // Where a lesson's object stands, `d` ahead of the player (see the .cpp). `truncated` takes
+    // the probe's x and the player's z toward zero as the pig and zombie drops do; `onColumnTop`
+    // stands it on the column's highest block, as the axe drop does.
+    glm::vec3 DropAhead(float d, bool truncated, bool onColumnTop);
+
+    engine::Handle<Map> map;
+    engine::Handle<engine::GameObject> Button_Bed;
+    engine::Handle<engine::GameObject> player;
+    // Scene data: the probe is used only as a ray origin.
+    engine::Prefab emty_gm;
+    engine::Prefab pigTrain;
+    engine::Prefab weaponTrain;
+    engine::Prefab zomb_train;
+    glm::vec3 rand_vc{0.0f};
+    // Scene data: the axe in the player's hands; shown means held.
+    engine::Handle<engine::GameObject> weapon_topor;
+    // Scene data: the hint texts, shown one at a time, and the pictures im1 ... im13.
+    std::array<engine::Handle<engine::GameObject>, kHints> text_massiv;
+    engine::Handle<engine::GameObject> im1, im2, im3, im4, im5, im6, im7, im8, im9, im10, im11,
+        im12, im13;
+    bool weapon_step = false;
+    bool weapon_attack_true = false;
+    // The lesson step the routine is at, 1 to 22 (0 before it runs), for the run report.
+    int step = 0;
+
+  private:
+    std::optional<Vector3i> Probe(const glm::vec3& at);
 };

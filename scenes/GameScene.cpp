@@ -21,6 +21,7 @@
 #include "scenes/SceneNames.h"
 #include "scenes/SeaLook.h"
 #include "scenes/SurvivalSetup.h"
+#include "scenes/TrainScene.h"
 #include "scenes/WeatherSetup.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
@@ -44,6 +45,7 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
     engine.RegisterScene(SceneNames::Game,
                          [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
+    TrainScene::Register(engine, blocks);
 
     engine::Engine* e = &engine;
     engine.SetReportField("columns_built", [e] { return GameScene::ColumnsBuilt(e->scene()); });
@@ -62,8 +64,8 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
         return std::to_string(GameScene::Chunks(e->scene())) + " (" +
                std::to_string(GameScene::ChunkRenderers(e->scene())) + " with meshes)";
     });
-    engine.SetDebugLine(
-        "columns built", [e] { return std::to_string(GameScene::ColumnsBuilt(e->scene())); });
+    engine.SetDebugLine("columns built",
+                        [e] { return std::to_string(GameScene::ColumnsBuilt(e->scene())); });
     return true;
 }
 
@@ -74,6 +76,12 @@ std::string GameScene::DefaultBlockSetPath() {
 }
 
 void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
+    const World world = SetupWorld(scene, blocks, {});
+    CreaturesSetup::Setup(scene, world.items);
+}
+
+GameScene::World GameScene::SetupWorld(engine::Scene& scene, const BlockSetFile& blocks,
+                                       const SurvivalSetup::Options& survival) {
     // The player first: the generator looks for it when it is created.
     engine::GameObject* player = scene.Create("Player");
     player->tag = "Player";
@@ -116,8 +124,7 @@ void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
         return w ? w->time_loading : 0;
     };
 
-    const SurvivalSetup::Prefabs items = SurvivalSetup::Add(scene, *player, *camera, {});
-    CreaturesSetup::Setup(scene, items);
+    return {player, camera, SurvivalSetup::Add(scene, *player, *camera, survival)};
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

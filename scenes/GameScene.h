@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "scenes/SurvivalSetup.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -25,6 +27,16 @@ class GameScene {
     static std::string DefaultBlockSetPath();
 
     static void Setup(engine::Scene& scene, const BlockSetFile& blocks);
+
+    // What a world scene is built on: everything above but the creature spawners, with the
+    // survival objects made with `survival`. "Game" adds the spawners, "Train" its lessons.
+    struct World {
+        engine::GameObject* player;
+        engine::GameObject* camera;
+        SurvivalSetup::Prefabs items;
+    };
+    static World SetupWorld(engine::Scene& scene, const BlockSetFile& blocks,
+                            const SurvivalSetup::Options& survival);
     // The map's object of a world scene; other world scenes build on it.
     static engine::GameObject* CreateWorld(engine::Scene& scene, const BlockSetFile& blocks);
 

@@ -1,0 +1,99 @@
+#include "scenes/TrainingHints.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "scenes/SurvivalUIScale.h"
+#include "scenes/TrainingHintsDock.h"
+#include "scenes/TrainingPictures.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+
+const glm::vec4 kBox{0.04f, 0.05f, 0.08f, 0.72f};
+
+// A UI object filling `parent`, hidden.
+GameObject* Filling(engine::Scene& scene, const std::string& name, GameObject& parent) {
+    GameObject* o = scene.Create(name, &parent.transform());
+    o->AddComponent<RectTransform>()->Fill();
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* Place(engine::Scene& scene, const char* name, GameObject& parent) {
+    GameObject* o = scene.Create(name, &parent.transform());
+    o->AddComponent<RectTransform>();
+    return o;
+}
+
+}  // namespace
+
+const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts() {
+    // Short lines: the box does not wrap them, and they must fit a phone held upright.
+    static const std::array<std::string, kCount> texts = {
+        "Welcome to the island!\nWalk with the stick on the left (W A S D),\n"
+        "look around by dragging on the right (mouse).",
+        "Jump with the jump button (Space).\nIn water, hold it to swim up.",
+        "An axe lies ahead of you.\nWalk over it to pick it up.",
+        "Tap the use button (left mouse button)\nto swing the axe.",
+        "Pigs give meat when you hunt them.\nOne is coming now.",
+        "Hit the pig with the axe\nuntil it falls.",
+        "Well done! Walk over the meat\nit left to pick it up.",
+        "Hungry? Choose the meat in the panel (F),\nthen tap the use button to eat it.",
+        "Choose the bare hand in the panel (1),\naim at a block and tap the use button\n"
+        "(left mouse button) to take it away.",
+        "Now aim at the ground and tap\nthe place button (right mouse button)\n"
+        "to put a block down.",
+        "Tap the bed button in the panel (B)\nto put your bed down. In the game\n"
+        "you can sleep in it to rest.",
+        "A zombie! Choose the axe in the panel (2),\nturn to it and hit it until it falls.\n"
+        "In the game, zombies come at night.",
+        "Training complete.\nGood luck on the island!",
+    };
+    return texts;
+}
+
+TrainingHints TrainingHints::Create(engine::Scene& scene) {
+    GameObject* canvas = scene.Create("TrainingHints");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<SurvivalUIScale>();
+    GameObject* textPlace = Place(scene, "HintTextPlace", *canvas);
+    GameObject* picturePlaces[2] = {Place(scene, "HintPicturePlace0", *canvas),
+                                    Place(scene, "HintPicturePlace1", *canvas)};
+    auto* dock = canvas->AddComponent<TrainingHintsDock>();
+    dock->text = textPlace->GetComponent<RectTransform>()->handle<RectTransform>();
+    for (int i = 0; i < 2; ++i)
+        dock->pictures[i] =
+            picturePlaces[i]->GetComponent<RectTransform>()->handle<RectTransform>();
+
+    TrainingHints hints;
+    for (int k = 0; k < kCount; ++k) {
+        GameObject* o = Filling(scene, "HintText" + std::to_string(k), *textPlace);
+        o->AddComponent<engine::Image>()->color = kBox;
+        auto* t = o->AddComponent<engine::Text>();
+        t->text = Texts()[size_t(k)];
+        t->fontSize = 18.0f;
+        t->alignment = engine::TextAnchor::MiddleCenter;
+        hints.texts[size_t(k)] = o->handle();
+    }
+    // Pictures 1, 3, 4, 5, 6, 8, 10 and 12 come first (or alone), 2, 7, 9, 11 and 13 beside them.
+    constexpr bool kSecond[kCount] = {false, true, false, false, false, false, true,
+                                      false, true, false, true,  false, true};
+    for (int k = 0; k < kCount; ++k) {
+        GameObject* box = Filling(scene, "HintPicture" + std::to_string(k + 1),
+                                  *picturePlaces[kSecond[k] ? 1 : 0]);
+        box->AddComponent<engine::Image>()->color = kBox;
+        GameObject* art = scene.Create("Art", &box->transform());
+        auto* rt = art->AddComponent<RectTransform>();
+        rt->Fill();
+        rt->sizeDelta = {-12.0f, -12.0f};  // a frame of the box around the picture
+        art->AddComponent<engine::Image>()->sprite = TrainingPictures::Picture(k + 1);
+        hints.pictures[size_t(k)] = box->handle();
+    }
+    return hints;
+}

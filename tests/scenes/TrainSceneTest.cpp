@@ -1,0 +1,75 @@
+#include "scenes/TrainScene.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "creatures/PigTrainSpawn.h"
+#include "creatures/SpigSpawn.h"
+#include "creatures/WeaponSpawn.h"
+#include "creatures/ZombieSpawn.h"
+#include "generation/WorldGenerator.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/GameScene.h"
+#include "scenes/TrainingPictures.h"
+#include "tests/support/FreshState.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+class TrainingScene : public FreshStateTest {};
+
+// The scene holds the lessons with every hint wired, and nothing that would finish a lesson for
+// the player: no spawners, no pick-ups lying about, the bed button hidden until its lesson.
+TEST_F(TrainingScene, BuildsTheLessonsOnTheWorldWithoutSpawnersAndShowsTheFirstHint) {
+    engine::Engine engine(TestEngineOptions(1));
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+    engine.LoadScene("Train");
+    engine::Scene& scene = engine.scene();
+    EXPECT_EQ(scene.FindObjectOfType<SpigSpawn>(true), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<WeaponSpawn>(true), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<ZombieSpawn>(true), nullptr);
+
+    PigTrainSpawn* script = scene.FindObjectOfType<PigTrainSpawn>(true);
+    ASSERT_NE(script, nullptr);
+    for (const auto& text : script->text_massiv) EXPECT_TRUE(text.get());
+    const engine::Handle<engine::GameObject> pictures[] = {
+        script->im1,  script->im2,  script->im3, script->im4, script->im5,
+        script->im6,  script->im7,  script->im8, script->im9, script->im10,
+        script->im11, script->im12, script->im13};
+    for (const auto& im : pictures) EXPECT_TRUE(im.get());
+    ASSERT_TRUE(script->weapon_topor.get());
+    EXPECT_EQ(script->weapon_topor->name, "AxeInHand");
+    ASSERT_TRUE(script->Button_Bed.get());
+    EXPECT_TRUE(script->pigTrain && script->weaponTrain && script->zomb_train && script->emty_gm);
+
+    for (int i = 0; i < 3000 && script->step < 2; ++i) engine.Step(1.0f / 60);
+    ASSERT_EQ(script->step, 2);
+    EXPECT_FALSE(script->Button_Bed->activeSelf());
+    EXPECT_TRUE(script->text_massiv[0]->activeSelf());
+    EXPECT_TRUE(script->im1->activeSelf() && script->im2->activeSelf());
+    EXPECT_FALSE(script->im3->activeSelf());
+    EXPECT_EQ(engine.CollectReportFields()["training"]["step"], 2);
+    for (const auto& o : scene.objects())
+        EXPECT_EQ(o->name.find("pick-up"), std::string::npos) << o->name;
+}
+
+// Every hint picture is painted, and no two are alike.
+TEST(TrainingPictures, ThirteenDifferentPictures) {
+    std::set<std::vector<uint8_t>> seen;
+    for (int i = 1; i <= TrainingPictures::kCount; ++i) {
+        const engine::Texture* t = TrainingPictures::Picture(i).texture.get();
+        ASSERT_NE(t, nullptr) << i;
+        int opaque = 0;
+        for (size_t p = 3; p < t->pixels().size(); p += 4) opaque += t->pixels()[p] > 0;
+        EXPECT_GT(opaque, 40) << i;
+        EXPECT_TRUE(seen.insert(t->pixels()).second) << i;
+    }
+}
+
+}  // namespace
