@@ -119,15 +119,14 @@ World& Loaded() {
         if (!world.clock) world.clock = DayNightRig::Create(e.scene());
         world.clock->_iStartHour = 12;
         world.clock->_fTimeMultiplier = 0;
-        auto last = Clock::now();
-        float dt = 1 / 60.0f;
+        // Paced as the game paces it: behind the loading card most frames are not drawn.
         while (!GameScene::LoadingEndFrame(e.scene()) && e.frameCount() < 20000) {
-            const bool picture = e.frameCount() == 200;
-            world.app->Frame(dt, !picture);
-            if (picture) SavePicture(*world.app, "loading");
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            if (e.frameCount() == 200) {
+                world.app->Frame(1 / 60.0f, false);  // drawn and kept for the picture
+                SavePicture(*world.app, "loading");
+            } else {
+                world.app->PacedFrame();
+            }
         }
         world.loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.loadFrames = e.frameCount();
@@ -146,14 +145,8 @@ World& Get() {
         const auto start = Clock::now();
         world.app->Frame(1 / 60.0f, false);
         SavePicture(*world.app, "loading-end");
-        auto last = Clock::now();
-        float dt = 1 / 60.0f;
-        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000) {
-            world.app->Frame(dt);
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
+        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000)
+            world.app->PacedFrame();
         world.discSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.discFrames = e.frameCount() - world.loadFrames;
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
