@@ -210,7 +210,8 @@ bool Screenshot(Engine& engine, const std::string& path, int width, int height, 
     FrameStats& s = stats ? *stats : unused;
     for (int i = 0; i + 1 < frames && !engine.quitRequested; ++i) {
         s.BeginFrame();
-        app->Frame(frameTime);
+        // Only the last frame is kept, so frames behind a loading card need not be drawn.
+        app->Frame(FramePacer::Frame{frameTime, !Screen::worldHidden});
         s.EndFrame();
     }
     s.BeginFrame();
