@@ -325,4 +325,22 @@ void BM_MemoryPerColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryPerColumn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Finding the main camera and the drawing camera in the scene of the built disc, as the world
+// generator, the options' effects and the renderer do every frame: each is a walk over every
+// object of the scene.
+void BM_FindCamerasInTheBuiltWorld(benchmark::State& state) {
+    World& w = Get();
+    if (!w.app) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    engine::Scene& scene = w.engine->scene();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Camera::main());
+        benchmark::DoNotOptimize(engine::Camera::current(scene));
+    }
+    state.counters["objects"] = double(scene.objectCount());
+}
+BENCHMARK(BM_FindCamerasInTheBuiltWorld)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
