@@ -38,8 +38,8 @@ class Window {
     void SwapBuffers();
     // Returns once the GL has finished the frame shown last, so that at most one frame is queued
     // when the next one is drawn. A driver that renders on the CPU (Mesa's llvmpipe) otherwise
-    // queues every frame the game submits faster than it rasterises them and keeps the memory of
-    // the deepest queue it ever had (hundreds of megabytes) until the context goes: an off-screen
+    // queues every frame the game submits faster than its threads rasterise them, and holds on
+    // to that memory (hundreds of megabytes here) until the context goes: an off-screen
     // surface's swap, or a display's without vsync, waits for nothing.
     void WaitForPreviousFrame();
     // Makes this window's GL context the current one.
