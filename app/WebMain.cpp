@@ -18,7 +18,9 @@
 #include "app/InputWiring.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneNames.h"
@@ -61,18 +63,34 @@ void SyncStorageWhenSettingsChanged(WebGame& game) {
     // clang-format on
 }
 
-void Frame(void* arg) {
-    WebGame& game = *static_cast<WebGame*>(arg);
-    const auto now = std::chrono::steady_clock::now();
-    float dt = std::chrono::duration<float>(now - game.last).count();
-    game.last = now;
-    if (game.frames == 0) dt = 1.0f / 60.0f;
+// One frame of the game: drawn (the browser shows the last one drawn when the callback returns)
+// or run without drawing.
+void RunFrame(WebGame& game, const engine::FramePacer::Frame& frame) {
+    const auto begin = std::chrono::steady_clock::now();
+    game.last = begin;
+    game.app->Frame(frame);
     // The browser offers no CPU clock; the wall time of the frame's own work is the nearest.
-    game.app->Frame(dt);
     game.stats.Add(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
     ++game.frames;
     if (game.frames % 30 == 0) SyncStorageWhenSettingsChanged(game);
+}
+
+// The browser's frame. Behind the loading card nothing on screen changes, so the game runs undrawn
+// frames back to back for most of it, each a 60th of a second of game time as the desktop's do
+// (FramePacer), and draws the last.
+void Frame(void* arg) {
+    WebGame& game = *static_cast<WebGame*>(arg);
+    constexpr std::chrono::milliseconds kUndrawnBudget{12};
+    const auto begin = std::chrono::steady_clock::now();
+    constexpr float kSixtieth = engine::FramePacer::kHiddenFrameTime;
+    while (engine::Screen::worldHidden && game.frames > 0 && !game.engine->quitRequested &&
+           std::chrono::steady_clock::now() - begin < kUndrawnBudget)
+        RunFrame(game, {kSixtieth, false});
+    float dt = std::chrono::duration<float>(std::chrono::steady_clock::now() - game.last).count();
+    if (game.frames == 0 || engine::Screen::worldHidden) dt = kSixtieth;
+    RunFrame(game, {dt, true});
 }
 
 // A start that fails leaves the page with a message for whoever watches it (a player, or the

@@ -170,14 +170,10 @@ int main(int argc, char** argv) {
         ConnectWindowInput(engine, app->window());
         if (script) ConnectScriptedTouch(engine, *script);
         engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
-        auto last = std::chrono::steady_clock::now();
         const long limit = cl->frames ? *cl->frames : -1;
         while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {
-            const auto now = std::chrono::steady_clock::now();
-            const float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
             windowStats.BeginFrame();
-            const bool open = app->Frame(frames == 0 ? 1.0f / 60.0f : dt);
+            const bool open = app->PacedFrame();
             windowStats.EndFrame();
             if (!open) break;
             ++frames;

@@ -119,15 +119,14 @@ World& Loaded() {
         if (!world.clock) world.clock = DayNightRig::Create(e.scene());
         world.clock->_iStartHour = 12;
         world.clock->_fTimeMultiplier = 0;
-        auto last = Clock::now();
-        float dt = 1 / 60.0f;
+        // Paced as the game paces it: behind the loading card most frames are not drawn.
         while (!GameScene::LoadingEndFrame(e.scene()) && e.frameCount() < 20000) {
-            const bool picture = e.frameCount() == 200;
-            world.app->Frame(dt, !picture);
-            if (picture) SavePicture(*world.app, "loading");
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            if (e.frameCount() == 200) {
+                world.app->Frame(1 / 60.0f, false);  // drawn and kept for the picture
+                SavePicture(*world.app, "loading");
+            } else {
+                world.app->PacedFrame();
+            }
         }
         world.loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.loadFrames = e.frameCount();
@@ -146,14 +145,8 @@ World& Get() {
         const auto start = Clock::now();
         world.app->Frame(1 / 60.0f, false);
         SavePicture(*world.app, "loading-end");
-        auto last = Clock::now();
-        float dt = 1 / 60.0f;
-        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000) {
-            world.app->Frame(dt);
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
+        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000)
+            world.app->PacedFrame();
         world.discSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.discFrames = e.frameCount() - world.loadFrames;
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
@@ -331,5 +324,23 @@ void BM_MemoryPerColumn(benchmark::State& state) {
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
 BENCHMARK(BM_MemoryPerColumn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Finding the main camera and the drawing camera in the scene of the built disc, as the world
+// generator, the options' effects and the renderer do every frame: each is a walk over every
+// object of the scene.
+void BM_FindCamerasInTheBuiltWorld(benchmark::State& state) {
+    World& w = Get();
+    if (!w.app) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    engine::Scene& scene = w.engine->scene();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Camera::main());
+        benchmark::DoNotOptimize(engine::Camera::current(scene));
+    }
+    state.counters["objects"] = double(scene.objectCount());
+}
+BENCHMARK(BM_FindCamerasInTheBuiltWorld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

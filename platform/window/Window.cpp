@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/core/Screen.h"
-#include "platform/core/Screen.h"
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -87,6 +87,10 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
 }
 
 Window::~Window() {
+    if (previousFrame_) {
+        MakeCurrent();
+        glDeleteSync(previousFrame_);
+    }
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -125,6 +129,18 @@ void Window::SwapBuffers() {
     // An off-screen surface ignores the swap; the flush keeps the driver from piling up frames.
     glFlush();
     SDL_GL_SwapWindow(window_);
+#ifndef __EMSCRIPTEN__  // the browser paces its frames itself and allows no waiting
+    if (previousFrame_) glDeleteSync(previousFrame_);
+    previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+#endif
+}
+
+void Window::WaitForPreviousFrame() {
+    if (!previousFrame_) return;
+    // A second at most: a stuck driver should slow the game, not freeze it.
+    glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    glDeleteSync(previousFrame_);
+    previousFrame_ = nullptr;
 }
 
 void Window::SetVsync(bool on) {

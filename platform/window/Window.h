@@ -7,6 +7,7 @@
 
 union SDL_Event;
 struct SDL_Window;
+struct __GLsync;
 
 namespace engine {
 
@@ -35,6 +36,12 @@ class Window {
     // screen on F11. False once the window was asked to close.
     bool PollEvents();
     void SwapBuffers();
+    // Returns once the GL has finished the frame shown last, so that at most one frame is queued
+    // when the next one is drawn. A driver that renders on the CPU (Mesa's llvmpipe) otherwise
+    // queues every frame the game submits faster than its threads rasterise them, and holds on
+    // to that memory (hundreds of megabytes here) until the context goes: an off-screen
+    // surface's swap, or a display's without vsync, waits for nothing.
+    void WaitForPreviousFrame();
     // Makes this window's GL context the current one.
     void MakeCurrent();
     void SetVsync(bool on);
@@ -61,6 +68,7 @@ class Window {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    __GLsync* previousFrame_ = nullptr;  // signalled once the GL has finished the last frame
     bool vsync_ = true;
     bool vsyncSet_ = false;  // the swap interval has been set at least once
     bool fullScreen_ = false;

@@ -12,11 +12,6 @@
 
 #include "platform/audio/sdl/AudioDevice.h"
 #include "platform/core/FileWriter.h"
-#include "platform/gui/GUI.h"
-#include "platform/window/ImGuiLayer.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/audio/sdl/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
@@ -45,6 +40,9 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     });
     AudioDevice::Open(options.mute || options.offscreen);
     engine.drawHook = [a = app.get()] {
+        if (!a->drawing_) return;
+        // The game's own work of this frame ran while the driver finished the last one.
+        a->window_->WaitForPreviousFrame();
         if (Screen::worldHidden) {
             glViewport(0, 0, a->window_->drawableWidth(), a->window_->drawableHeight());
             glClearColor(0, 0, 0, 1);
@@ -54,7 +52,12 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
         a->renderer_.Render(a->engine_.scene(), a->window_->drawableWidth(),
                             a->window_->drawableHeight());
     };
-    engine.guiHook = [a = app.get()] { a->DrawGUI(); };
+    engine.guiHook = [a = app.get()] {
+        if (a->drawing_)
+            a->DrawGUI();
+        else
+            a->engine_.CallOnGUI();  // the GUI's logic runs in every frame, drawn or not
+    };
     Log::Write("window: OpenGL " + app->window_->glVersion());
     return app;
 }
@@ -88,6 +91,20 @@ void WindowedApp::ApplyCursor() {
     if (SDL_ShowCursor(SDL_QUERY) != show) SDL_ShowCursor(show);
 }
 
+bool WindowedApp::PacedFrame() {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return Frame(pacer_.Next(now, Screen::worldHidden));
+}
+
+bool WindowedApp::Frame(const FramePacer::Frame& frame) {
+    if (frame.draw) return Frame(frame.deltaTime, true);
+    drawing_ = false;
+    const bool open = Frame(frame.deltaTime, false);
+    drawing_ = true;
+    return open;
+}
+
 bool WindowedApp::Frame(float dt, bool present) {
     window_->MakeCurrent();
     const bool open = window_->PollEvents();
@@ -98,7 +115,8 @@ bool WindowedApp::Frame(float dt, bool present) {
     // The window's own keys come through the input layer, so scripted runs can press them too.
     if (engine_.input().GetKeyDown(Key::F3)) overlay_.visible = !overlay_.visible;
     if (engine_.input().GetKeyDown(Key::F2)) screenshotRequested_ = true;
-    if (screenshotRequested_) {
+    // An undrawn frame leaves nothing to save; the next drawn one is saved instead.
+    if (screenshotRequested_ && drawing_) {
         screenshotRequested_ = false;
         std::string error;
         const std::string path = DefaultScreenshotPath();
@@ -107,20 +125,15 @@ bool WindowedApp::Frame(float dt, bool present) {
         else
             Log::Write("screenshot failed: " + error);
     }
-    if (present) window_->SwapBuffers();
+    if (present && drawing_) window_->SwapBuffers();
     return open;
 }
 
 long WindowedApp::Run(long frames, const std::function<bool()>& stop) {
     long ran = 0;
-    auto last = std::chrono::steady_clock::now();
-    float dt = 1.0f / 60.0f;
     while ((frames < 0 || ran < frames) && !engine_.quitRequested && !(stop && stop())) {
-        if (!Frame(dt)) break;
+        if (!PacedFrame()) break;
         ++ran;
-        const auto now = std::chrono::steady_clock::now();
-        dt = std::chrono::duration<float>(now - last).count();
-        last = now;
     }
     return ran;
 }
@@ -197,7 +210,8 @@ bool Screenshot(Engine& engine, const std::string& path, int width, int height, 
     FrameStats& s = stats ? *stats : unused;
     for (int i = 0; i + 1 < frames && !engine.quitRequested; ++i) {
         s.BeginFrame();
-        app->Frame(frameTime);
+        // Only the last frame is kept, so frames behind a loading card need not be drawn.
+        app->Frame(FramePacer::Frame{frameTime, !Screen::worldHidden});
         s.EndFrame();
     }
     s.BeginFrame();

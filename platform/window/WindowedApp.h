@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/DebugOverlay.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/FrameStats.h"
 #include "platform/render/gl/Renderer.h"
-#include "platform/window/Window.h"
-#include "platform/render/gl/Renderer.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/window/DebugOverlay.h"
 #include "platform/window/Window.h"
 
@@ -44,12 +41,18 @@ class WindowedApp {
     WindowedApp(const WindowedApp&) = delete;
     WindowedApp& operator=(const WindowedApp&) = delete;
 
-    // Plays with real frame times until the window closes, the engine asks to quit, `stop`
+    // Plays paced frames (PacedFrame) until the window closes, the engine asks to quit, `stop`
     // returns true or `frames` frames have run (all when negative). Returns the frames run.
     long Run(long frames = -1, const std::function<bool()>& stop = nullptr);
     // One frame of `dt` seconds. With `present` false the picture stays in the back buffer, to be
     // read by SaveScreenshot before the next frame. False once the window was closed.
     bool Frame(float dt, bool present = true);
+    // One frame paced against the wall clock (FramePacer): while a loading card hides the world,
+    // frames run back to back with a steady 60 Hz frame time and about one in every 16 ms is
+    // drawn and shown; the others run every step but the drawing (the GUI's logic too).
+    bool PacedFrame();
+    // One frame as the pacer decided it: drawn and shown, or run without drawing.
+    bool Frame(const FramePacer::Frame& frame);
     // Writes the frame drawn last (not yet presented) as a PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The frame drawn last as RGBA bytes, rows from the top.
@@ -72,6 +75,9 @@ class WindowedApp {
     std::unique_ptr<ImGuiLayer> imgui_;
     Renderer renderer_;
     DebugOverlay overlay_;
+    FramePacer pacer_;
+    // False in a frame that runs without drawing.
+    bool drawing_ = true;
     bool vsyncWanted_ = true;
     bool screenshotRequested_ = false;
     int listener_ = 0;

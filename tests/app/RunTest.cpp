@@ -60,6 +60,27 @@ TEST_F(WindowedRun, EveryKindOfRunReportsMeasuredFigures) {
     }
 }
 
+// On a display the loading runs its frames back to back, drawing few of them; what it builds and
+// in which frame it ends are those of a headless run.
+TEST_F(WindowedRun, TheLoadingBuildsWhatAHeadlessRunBuildsInTheSameFrames) {
+    nlohmann::json seen[2];
+    const std::string modes[] = {"--headless", "--size 64x48"};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path report = dir / "r.json";
+        ASSERT_EQ(Exec(modes[i] + " --scene Game --seed 1 --frames 629 --ads off --report '" +
+                       report.string() + "'"),
+                  0)
+            << Output();
+        std::ifstream in(report);
+        seen[i] = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(seen[i].is_discarded()) << modes[i];
+    }
+    ASSERT_TRUE(seen[0]["loading_end_frame"].is_number()) << seen[0].dump();
+    for (const char* k :
+         {"loading_end_frame", "columns_built", "chunks", "chunk_renderers", "player", "vitals"})
+        EXPECT_EQ(seen[1][k], seen[0][k]) << k;
+}
+
 TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
     std::ofstream(dir / "late.json")
         << R"({"events": [{"frame": 3, "key": "E"}, {"frame": 1, "key": "E"}]})";
