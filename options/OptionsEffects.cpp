@@ -6,12 +6,13 @@
 
 #include "options/Options.h"
 #include "platform/audio/sdl/AudioDevice.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/sdl/GameControllerInput.h"
+#include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 
 OptionsEffects* OptionsEffects::Install(engine::Engine& engine) {
     engine::GameObject* object = engine.scene().Create("Options");
@@ -30,6 +31,9 @@ void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
         touch->sizeScale = o.touchSize();
         touch->opacityScale = o.touchOpacity();
     }
+    if (auto pad = input.FindSource<engine::GameControllerInput>())
+        pad->lookRate = engine::GameControllerInput::kDefaultLookRate *
+                        (o.sensitivityController() / kBaseSensitivity);
     input.invertLookY = o.invertLook();
 
     engine::AudioDevice::masterVolume = o.volumeMaster();
