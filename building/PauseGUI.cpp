@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "options/OptionsScreen.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
-#include "platform/core/Screen.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
@@ -34,7 +30,13 @@ void PauseGUI::OnGUI() {
     const float bw = std::max(160.0f, w * 0.2f), bh = std::max(40.0f, h * 0.07f);
     const float bx = (w - bw) * 0.5f;
     if (GUI::Button(Rect(bx, h * 0.45f, bw, bh), "Resume")) Resume();
-    if (GUI::Button(Rect(bx, h * 0.45f + bh * 1.4f, bw, bh), "Options")) OptionsScreen::Open();
+    if (GUI::Button(Rect(bx, h * 0.45f + bh * 1.4f, bw, bh), "Options")) {
+        // Escape there leaves the options and the pause at once; "Back" comes back here.
+        engine::Handle<PauseGUI> self = handle<PauseGUI>();
+        OptionsScreen::Open()->afterEscape = [self] {
+            if (PauseGUI* p = self.get()) p->Resume();
+        };
+    }
     if (GUI::Button(Rect(bx, h * 0.45f + bh * 2.8f, bw, bh), "Quit to menu")) Quit();
 }
 
