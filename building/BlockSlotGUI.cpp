@@ -1,10 +1,12 @@
 #include "building/BlockSlotGUI.h"
 
 #include "building/Builder.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
+#include "options/Options.h"
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 #include "platform/gui/UiScale.h"
+#include "platform/runtime/Engine.h"
 #include "world/Block.h"
 
 void BlockSlotGUI::Start() {
@@ -15,7 +17,8 @@ void BlockSlotGUI::Start() {
 void BlockSlotGUI::OnGUI() {
     const Builder* b = builder_.get();
     if (!b) return;
-    const float pt = engine::UiScale::Points();
+    const float designedPt = engine::UiScale::Points();
+    const float pt = designedPt * Options::UiScale();
     const float side = 44.0f * pt;
     const float w = static_cast<float>(engine::Screen::width());
     const engine::Rect slot(w * 0.5f - side * 0.5f, 8.0f * pt, side, side);
@@ -25,7 +28,7 @@ void BlockSlotGUI::OnGUI() {
     engine::GUI::Box(slot, {}, frame);
     engine::GUIStyle text;
     text.alignment = engine::TextAnchor::UpperCenter;
-    text.fontSize = 13.0f * pt;
+    text.fontSize = UiScaleFit::Font(13.0f * designedPt, Options::UiScale());
     text.background = {0.0f, 0.0f, 0.0f, 0.45f};
     const Block* chosen = b->GetSelectedBlock();
     const std::string_view name = chosen ? std::string_view(chosen->GetName()) : kHint;

@@ -2,12 +2,59 @@
 
 #include <algorithm>
 
-#include "platform/gui/Canvas.h"
-#include "platform/scene/GameObject.h"
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/scene/GameObject.h"
+#include "scenes/SurvivalPanelDock.h"
+
+namespace {
+
+bool Draws(const engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (c->enabled() && (dynamic_cast<const engine::Image*>(c.get()) ||
+                             dynamic_cast<const engine::Text*>(c.get())))
+            return true;
+    return false;
+}
+
+bool Inside(const engine::Rect& r, const engine::Rect& room) {
+    constexpr float kSlack = 0.5f;  // rounding, not layout
+    return r.x >= room.x - kSlack && r.y >= room.y - kSlack && r.xMax() <= room.xMax() + kSlack &&
+           r.yMax() <= room.yMax() + kSlack;
+}
+
+// Whatever the canvas draws below `o` lies in the room of the nearest dock above it, or else on
+// the screen. Inactive objects are not drawn and do not count.
+bool Fits(const engine::GameObject& o, const engine::Rect& room, float w, float h) {
+    if (!o.activeSelf()) return true;
+    engine::Rect own = room;
+    if (const auto* dock = o.GetComponent<SurvivalPanelDock>()) own = dock->Room(w, h);
+    if (Draws(o))
+        if (const auto* rt = o.GetComponent<engine::RectTransform>())
+            if (!Inside(rt->ScreenRect(), own)) return false;
+    for (const engine::Transform* child : o.transform().children())
+        if (!Fits(child->gameObject(), own, w, h)) return false;
+    return true;
+}
+
+}  // namespace
 
 float SurvivalUIScale::ScaleFor(float width, float height) {
     return std::max(std::min(width, height) / kReferenceSide, kMinScale);
+}
+
+bool SurvivalUIScale::SetAndCheck(engine::Canvas& canvas, float scale) const {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+    // The canvas scales by height alone: pick the height that gives the wanted scale.
+    canvas.referenceHeight = h / scale;
+    for (SurvivalPanelDock* dock : gameObject().GetComponentsInChildren<SurvivalPanelDock>())
+        dock->Update();
+    return Fits(gameObject(), engine::Rect(0, 0, w, h), w, h);
 }
 
 void SurvivalUIScale::Apply() {
@@ -15,6 +62,9 @@ void SurvivalUIScale::Apply() {
     if (!canvas) return;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
-    // The canvas scales by height alone: pick the height that gives the wanted scale.
-    canvas->referenceHeight = h / ScaleFor(w, h);
+    const float designed = ScaleFor(w, h);
+    // A smaller UI scale stops where the panel's buttons would get smaller than a fingertip.
+    const auto total = [designed](float player) { return std::max(designed * player, kMinScale); };
+    const float player = UiScaleFit::For([&](float s) { return SetAndCheck(*canvas, total(s)); });
+    SetAndCheck(*canvas, total(player));
 }
