@@ -17,8 +17,11 @@ struct PauseLayout {
     engine::Rect title;
     engine::Rect buttons[3];
 
-    bool Fits(float w, float h) const {
+    // On screen, the buttons under the title and off the HUD's own buttons.
+    bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
+        for (const engine::Rect& b : buttons)
+            if (input.OverlapsGui(b)) return false;
         return buttons[2].yMax() <= h - margin && buttons[0].x >= margin && title.x >= margin &&
                title.yMax() <= buttons[0].y;
     }
@@ -57,8 +60,9 @@ void PauseGUI::OnGUI() {
     dim.background = {0.0f, 0.0f, 0.0f, 0.55f};
     GUI::Box(Rect(0, 0, w, h), {}, dim);
 
+    const engine::Input& input = engine().input();
     const PauseLayout l =
-        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h); }));
+        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
     GUI::Label(l.title, "Paused", l.titleStyle);
     if (GUI::Button(l.buttons[0], "Resume", l.buttonStyle)) Resume();
     if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) {

@@ -18,7 +18,9 @@ struct GameOverLayout {
     engine::GUIStyle titleStyle, buttonStyle;
     engine::Rect title, video, rate;
 
-    bool Fits(float w, float h) const {
+    // On screen, with room for the texts, and off the HUD's own buttons.
+    bool Fits(float w, float h, const engine::Input& input) const {
+        if (input.OverlapsGui(video) || input.OverlapsGui(rate)) return false;
         const float margin = std::min(w, h) * 0.02f;
         const float titleWidth = titleStyle.CalcSize("Game over").x;
         const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
@@ -102,8 +104,9 @@ void GameOverCanvas::OnGUI() {
     shade.background = {0.25f, 0.0f, 0.0f, 0.72f};
     GUI::Box(Rect(0, 0, w, h), {}, shade);
 
+    const engine::Input& input = engine().input();
     const GameOverLayout l =
-        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h); }));
+        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
     GUI::Label(l.title, "Game over", l.titleStyle);
     if (GUI::Button(l.video, "Watch video to revive", l.buttonStyle)) Watch_Video_Button();
     if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/BlockSlotGUI.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
@@ -29,4 +30,9 @@ engine::Rect SurvivalPanelDock::Room(float w, float h) const {
     if (h > w) return engine::Rect(0, h * 0.5f, w, h * 0.5f);
     const float reach = kCornerReach * side;
     return engine::Rect(reach, h * 0.5f, std::max(w - 2 * reach, 0.0f), h * 0.5f);
+}
+
+std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
+    if (place == Place::Bars) return BlockSlotGUI::Areas();
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Rect.h"
 #include "platform/scene/Component.h"
 
@@ -29,4 +31,7 @@ class SurvivalPanelDock : public engine::Component {
     // The screen area (pixels) the piece may take at any UI scale: the bars the top half, short of
     // the picker's button; the panel the bottom half, between the corners' controls in landscape.
     engine::Rect Room(float width, float height) const;
+    // What the piece must not cover inside its room: for the bars, the chosen block's slot at
+    // the top centre.
+    std::vector<engine::Rect> KeepClearOf() const;
 };

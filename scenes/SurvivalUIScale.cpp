@@ -1,6 +1,7 @@
 #include "scenes/SurvivalUIScale.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
@@ -27,17 +28,33 @@ bool Inside(const engine::Rect& r, const engine::Rect& room) {
            r.yMax() <= room.yMax() + kSlack;
 }
 
-// Whatever the canvas draws below `o` lies in the room of the nearest dock above it, or else on
-// the screen. Inactive objects are not drawn and do not count.
-bool Fits(const engine::GameObject& o, const engine::Rect& room, float w, float h) {
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Whatever the canvas draws below `o` lies in the room of the nearest dock above it, clear of
+// what that dock keeps clear of, or else on the screen. Inactive objects are not drawn and do not
+// count.
+bool Fits(const engine::GameObject& o, const engine::Rect& room,
+          const std::vector<engine::Rect>& clear, float w, float h) {
     if (!o.activeSelf()) return true;
-    engine::Rect own = room;
-    if (const auto* dock = o.GetComponent<SurvivalPanelDock>()) own = dock->Room(w, h);
+    engine::Rect ownRoom = room;
+    std::vector<engine::Rect> ownClear;
+    const std::vector<engine::Rect>* keepClear = &clear;
+    if (const auto* dock = o.GetComponent<SurvivalPanelDock>()) {
+        ownRoom = dock->Room(w, h);
+        ownClear = dock->KeepClearOf();
+        keepClear = &ownClear;
+    }
     if (Draws(o))
-        if (const auto* rt = o.GetComponent<engine::RectTransform>())
-            if (!Inside(rt->ScreenRect(), own)) return false;
+        if (const auto* rt = o.GetComponent<engine::RectTransform>()) {
+            const engine::Rect r = rt->ScreenRect();
+            if (!Inside(r, ownRoom)) return false;
+            for (const engine::Rect& c : *keepClear)
+                if (Overlap(r, c)) return false;
+        }
     for (const engine::Transform* child : o.transform().children())
-        if (!Fits(child->gameObject(), own, w, h)) return false;
+        if (!Fits(child->gameObject(), ownRoom, *keepClear, w, h)) return false;
     return true;
 }
 
@@ -54,7 +71,7 @@ bool SurvivalUIScale::SetAndCheck(engine::Canvas& canvas, float scale) const {
     canvas.referenceHeight = h / scale;
     for (SurvivalPanelDock* dock : gameObject().GetComponentsInChildren<SurvivalPanelDock>())
         dock->Update();
-    return Fits(gameObject(), engine::Rect(0, 0, w, h), w, h);
+    return Fits(gameObject(), engine::Rect(0, 0, w, h), {}, w, h);
 }
 
 void SurvivalUIScale::Apply() {
