@@ -21,7 +21,9 @@ struct PauseLayout {
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
         for (const engine::Rect& b : buttons)
-            if (input.OverlapsGui(b)) return false;
+            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                               b.height + 2 * margin)))
+                return false;
         return buttons[2].yMax() <= h - margin && buttons[0].x >= margin && title.x >= margin &&
                title.yMax() <= buttons[0].y;
     }
@@ -48,6 +50,10 @@ PauseLayout LayOut(float w, float h, float scale) {
 }
 
 }  // namespace
+
+float PauseGUI::DesignedBottom(float w, float h) {
+    return LayOut(w, h, 1.0f).buttons[2].yMax();
+}
 
 void PauseGUI::OnGUI() {
     using engine::GUI;

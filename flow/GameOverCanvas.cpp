@@ -20,8 +20,11 @@ struct GameOverLayout {
 
     // On screen, with room for the texts, and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
-        if (input.OverlapsGui(video) || input.OverlapsGui(rate)) return false;
         const float margin = std::min(w, h) * 0.02f;
+        for (const engine::Rect& b : {video, rate})
+            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                               b.height + 2 * margin)))
+                return false;
         const float titleWidth = titleStyle.CalcSize("Game over").x;
         const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
         return rate.yMax() <= h - margin && video.x >= margin && titleWidth <= w - 2 * margin &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/BlockSlotGUI.h"
+#include "building/PauseGUI.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
@@ -27,9 +28,11 @@ void SurvivalPanelDock::Update() {
 engine::Rect SurvivalPanelDock::Room(float w, float h) const {
     const float side = std::min(w, h);
     if (place == Place::Bars) return engine::Rect(0, 0, w - kPickerReach * side, h * 0.5f);
-    if (h > w) return engine::Rect(0, h * 0.5f, w, h * 0.5f);
+    // Below the pause screen's buttons, with a little air, so pausing never puts them on it.
+    const float top = std::max(h * 0.5f, PauseGUI::DesignedBottom(w, h) + 0.02f * side);
+    if (h > w) return engine::Rect(0, top, w, h - top);
     const float reach = kCornerReach * side;
-    return engine::Rect(reach, h * 0.5f, std::max(w - 2 * reach, 0.0f), h * 0.5f);
+    return engine::Rect(reach, top, std::max(w - 2 * reach, 0.0f), h - top);
 }
 
 std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
