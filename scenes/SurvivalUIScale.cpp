@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "options/Options.h"
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
@@ -74,14 +75,25 @@ bool SurvivalUIScale::SetAndCheck(engine::Canvas& canvas, float scale) const {
     return Fits(gameObject(), engine::Rect(0, 0, w, h), {}, w, h);
 }
 
-void SurvivalUIScale::Apply() {
+void SurvivalUIScale::Apply(bool keep) {
     auto* canvas = gameObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+    const float wanted = Options::UiScale();
+    if (keep && w == keptWidth_ && h == keptHeight_ && wanted == keptWanted_) {
+        canvas->referenceHeight = h / keptScale_;
+        return;
+    }
     const float designed = ScaleFor(w, h);
     // A smaller UI scale stops where the panel's buttons would get smaller than a fingertip.
     const auto total = [designed](float player) { return std::max(designed * player, kMinScale); };
-    const float player = UiScaleFit::For([&](float s) { return SetAndCheck(*canvas, total(s)); });
+    const float player =
+        UiScaleFit::Of(wanted, [&](float s) { return SetAndCheck(*canvas, total(s)); });
     SetAndCheck(*canvas, total(player));
+    if (!keep) return;
+    keptWidth_ = w;
+    keptHeight_ = h;
+    keptWanted_ = wanted;
+    keptScale_ = total(player);
 }

@@ -20,12 +20,16 @@ class SurvivalUIScale : public engine::Component {
     // The UI scale for a screen of this size, as designed.
     static float ScaleFor(float width, float height);
 
-    void Awake() override { Apply(); }
-    void Update() override { Apply(); }
+    void Awake() override { Apply(false); }
+    void Update() override { Apply(true); }
 
   private:
-    void Apply();
+    // Finding the largest scale that fits walks the whole HUD many times, so its result is kept
+    // for the screen size and UI scale it was found for; from the first frame on the HUD is
+    // complete and grows no wider (slots only show inside the panel's backdrop).
+    void Apply(bool keep);
     // Sets the canvas to `scale` (pixels per UI unit), places the docked pieces for it and tells
     // whether everything drawn fits.
     bool SetAndCheck(engine::Canvas& canvas, float scale) const;
+    float keptWidth_ = -1, keptHeight_ = -1, keptWanted_ = -1, keptScale_ = 1;
 };
