@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Rect.h"
+#include "platform/scene/Component.h"
 
 class Builder;
 
@@ -12,6 +14,10 @@ class Builder;
 class BlockSlotGUI : public engine::Component {
   public:
     static constexpr const char* kHint = "choose a block";
+
+    // Where the slot and the hint under it are on the current screen, for the HUD pieces that
+    // keep clear of them. Names of blocks are shorter than the hint.
+    static std::vector<engine::Rect> Areas();
 
     void Start() override;
     void OnGUI() override;

@@ -1,5 +1,7 @@
 #include "building/GUIManager.h"
 
+#include "options/OptionsScreen.h"
+
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -25,7 +27,8 @@ void GUIManager::Update() {
         in.cursorVisible = true;
         in.cursorLock = engine::Input::CursorLock::None;
     }
-    if (in.GetKeyDown(engine::Key::Escape))
+    // Over the pause screen the options screen takes Escape and resumes through the pause screen.
+    if (in.GetKeyDown(engine::Key::Escape) && !OptionsScreen::TookEscape(engine().frameCount()))
         gameObject().SendMessage(IsPlaying() ? "OnPause" : "OnResume");
     if (!in.cursorVisible) in.cursorLock = engine::Input::CursorLock::Locked;
 }

@@ -1,15 +1,14 @@
 #include "building/GameGUI.h"
 
-#include "platform/gui/GUI.h"
+#include "options/Options.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 #include "platform/gui/UiScale.h"
-#include "platform/core/Screen.h"
-#include "platform/gui/GUI.h"
 
 void GameGUI::OnGUI() {
     // A white "+" inside a dark rim, so it shows on the sky, snow and sand as on grass and water,
-    // sized in points so it stays visible on large screens.
-    const float pt = engine::UiScale::Points();
+    // sized in points so it stays visible on large screens, times the player's UI scale.
+    const float pt = engine::UiScale::Points() * Options::UiScale();
     engine::GUIStyle style = engine::GUI::currentSkin().label;
     style.fontSize = 22.0f * pt;
     style.background = glm::vec4(0.0f);

@@ -3,14 +3,57 @@
 #include <algorithm>
 
 #include "options/OptionsScreen.h"
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
-#include "platform/core/Screen.h"
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+
+namespace {
+
+// The title and the three buttons at a screen size and UI scale.
+struct PauseLayout {
+    engine::GUIStyle titleStyle, buttonStyle;
+    engine::Rect title;
+    engine::Rect buttons[3];
+
+    // On screen, the buttons under the title and off the HUD's own buttons.
+    bool Fits(float w, float h, const engine::Input& input) const {
+        const float margin = std::min(w, h) * 0.02f;
+        for (const engine::Rect& b : buttons)
+            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                               b.height + 2 * margin)))
+                return false;
+        return buttons[2].yMax() <= h - margin && buttons[0].x >= margin && title.x >= margin &&
+               title.yMax() <= buttons[0].y;
+    }
+};
+
+PauseLayout LayOut(float w, float h, float scale) {
+    using engine::Rect;
+    PauseLayout l;
+    l.titleStyle = engine::GUI::currentSkin().label;
+    l.titleStyle.fontSize = 48 * scale;
+    l.titleStyle.alignment = engine::TextAnchor::MiddleCenter;
+    const glm::vec2 size = l.titleStyle.CalcSize("Paused");
+    l.title = Rect((w - size.x) * 0.5f, h * 0.3f - size.y * 0.5f, size.x, size.y);
+
+    l.buttonStyle = engine::GUI::currentSkin().button;
+    l.buttonStyle.fontSize = UiScaleFit::Font(l.buttonStyle.fontSize, scale);
+    // Never below a fingertip's height, whatever the scale.
+    const float bw = std::max(160.0f, w * 0.2f) * scale;
+    const float bh = std::max(40.0f, std::max(40.0f, h * 0.07f) * scale);
+    const float bx = (w - bw) * 0.5f;
+    const float below[3] = {0.0f, 1.4f, 2.8f};  // button heights under the first's top
+    for (int i = 0; i < 3; ++i) l.buttons[i] = Rect(bx, h * 0.45f + bh * below[i], bw, bh);
+    return l;
+}
+
+}  // namespace
+
+float PauseGUI::DesignedBottom(float w, float h) {
+    return LayOut(w, h, 1.0f).buttons[2].yMax();
+}
 
 void PauseGUI::OnGUI() {
     using engine::GUI;
@@ -23,19 +66,19 @@ void PauseGUI::OnGUI() {
     dim.background = {0.0f, 0.0f, 0.0f, 0.55f};
     GUI::Box(Rect(0, 0, w, h), {}, dim);
 
-    engine::GUIStyle title = GUI::currentSkin().label;
-    title.fontSize = 48;
-    title.alignment = engine::TextAnchor::MiddleCenter;
-    const glm::vec2 titleSize = title.CalcSize("Paused");
-    GUI::Label(
-        Rect((w - titleSize.x) * 0.5f, h * 0.3f - titleSize.y * 0.5f, titleSize.x, titleSize.y),
-        "Paused", title);
-
-    const float bw = std::max(160.0f, w * 0.2f), bh = std::max(40.0f, h * 0.07f);
-    const float bx = (w - bw) * 0.5f;
-    if (GUI::Button(Rect(bx, h * 0.45f, bw, bh), "Resume")) Resume();
-    if (GUI::Button(Rect(bx, h * 0.45f + bh * 1.4f, bw, bh), "Options")) OptionsScreen::Open();
-    if (GUI::Button(Rect(bx, h * 0.45f + bh * 2.8f, bw, bh), "Quit to menu")) Quit();
+    const engine::Input& input = engine().input();
+    const PauseLayout l =
+        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
+    GUI::Label(l.title, "Paused", l.titleStyle);
+    if (GUI::Button(l.buttons[0], "Resume", l.buttonStyle)) Resume();
+    if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) {
+        // Escape there leaves the options and the pause at once; "Back" comes back here.
+        engine::Handle<PauseGUI> self = handle<PauseGUI>();
+        OptionsScreen::Open()->afterEscape = [self] {
+            if (PauseGUI* p = self.get()) p->Resume();
+        };
+    }
+    if (GUI::Button(l.buttons[2], "Quit to menu", l.buttonStyle)) Quit();
 }
 
 void PauseGUI::OnMessage(std::string_view name) {

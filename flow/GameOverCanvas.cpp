@@ -3,12 +3,60 @@
 #include <algorithm>
 
 #include "flow/DeploymentSettings.h"
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
+
+namespace {
+
+// The title and the two buttons at a screen size and UI scale.
+struct GameOverLayout {
+    engine::GUIStyle titleStyle, buttonStyle;
+    engine::Rect title, video, rate;
+
+    // On screen, with room for the texts, and off the HUD's own buttons.
+    bool Fits(float w, float h, const engine::Input& input) const {
+        const float margin = std::min(w, h) * 0.02f;
+        for (const engine::Rect& b : {video, rate})
+            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                               b.height + 2 * margin)))
+                return false;
+        const float titleWidth = titleStyle.CalcSize("Game over").x;
+        const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
+        return rate.yMax() <= h - margin && video.x >= margin && titleWidth <= w - 2 * margin &&
+               videoWidth <= video.width;
+    }
+};
+
+GameOverLayout LayOut(float w, float h, float scale) {
+    using engine::GUI;
+    using engine::Rect;
+    GameOverLayout l;
+    const float unit = std::min(w, h);
+    l.titleStyle = GUI::currentSkin().label;
+    l.titleStyle.fontSize = std::max(30.0f, unit * 0.12f) * scale;
+    l.titleStyle.alignment = engine::TextAnchor::MiddleCenter;
+    l.titleStyle.textColor = {1.0f, 0.85f, 0.8f, 1.0f};
+    const float titleHeight = l.titleStyle.fontSize * 1.4f;
+    l.title = Rect(0, h * 0.18f, w, titleHeight);
+
+    l.buttonStyle = GUI::currentSkin().button;
+    l.buttonStyle.fontSize = UiScaleFit::Font(l.buttonStyle.fontSize, scale);
+    const float bw = std::min(w * 0.8f, std::max(260.0f, w * 0.3f)) * scale;
+    // Never below a fingertip's height, whatever the scale.
+    const float bh = std::max(44.0f, std::max(44.0f, unit * 0.1f) * scale);
+    const float bx = (w - bw) * 0.5f;
+    const float top = h * 0.18f + titleHeight + bh * 0.6f;
+    l.video = Rect(bx, top, bw, bh);
+    l.rate = Rect(bx, top + bh * 1.4f, bw, bh);
+    return l;
+}
+
+}  // namespace
 
 void GameOverCanvas::Start() {
     if (engine::GameObject* p = engine().scene().FindWithTag("Player")) player = p->handle();
@@ -54,22 +102,15 @@ void GameOverCanvas::OnGUI() {
     using engine::Rect;
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    const float unit = std::min(w, h);
 
     engine::GUIStyle shade;
     shade.background = {0.25f, 0.0f, 0.0f, 0.72f};
     GUI::Box(Rect(0, 0, w, h), {}, shade);
 
-    engine::GUIStyle title = GUI::currentSkin().label;
-    title.fontSize = std::max(30.0f, unit * 0.12f);
-    title.alignment = engine::TextAnchor::MiddleCenter;
-    title.textColor = {1.0f, 0.85f, 0.8f, 1.0f};
-    GUI::Label(Rect(0, h * 0.18f, w, title.fontSize * 1.4f), "Game over", title);
-
-    const float bw = std::min(w * 0.8f, std::max(260.0f, w * 0.3f));
-    const float bh = std::max(44.0f, unit * 0.1f);
-    const float bx = (w - bw) * 0.5f;
-    const float top = h * 0.18f + title.fontSize * 1.4f + bh * 0.6f;
-    if (GUI::Button(Rect(bx, top, bw, bh), "Watch video to revive")) Watch_Video_Button();
-    if (GUI::Button(Rect(bx, top + bh * 1.4f, bw, bh), "Rate")) Rate_Button();
+    const engine::Input& input = engine().input();
+    const GameOverLayout l =
+        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
+    GUI::Label(l.title, "Game over", l.titleStyle);
+    if (GUI::Button(l.video, "Watch video to revive", l.buttonStyle)) Watch_Video_Button();
+    if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();
 }

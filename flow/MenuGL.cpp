@@ -4,12 +4,57 @@
 
 #include "flow/DeploymentSettings.h"
 #include "options/OptionsScreen.h"
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/runtime/Engine.h"
 #include "scenes/SceneNames.h"
+
+namespace {
+
+// The name and the four buttons at a screen size and UI scale.
+struct MenuLayout {
+    engine::GUIStyle titleStyle, buttonStyle;
+    engine::Rect title;
+    engine::Rect buttons[4];
+
+    // Inside the screen, the buttons under the name.
+    bool Fits(float w, float h) const {
+        const float margin = std::min(w, h) * 0.02f;
+        return buttons[3].yMax() <= h - margin && buttons[0].x >= margin &&
+               title.yMax() <= buttons[0].y && title.x >= 0;
+    }
+};
+
+MenuLayout LayOut(float w, float h, float scale) {
+    using engine::GUI;
+    using engine::Rect;
+    MenuLayout l;
+    engine::GUIStyle& title = l.titleStyle;
+    title = GUI::currentSkin().label;
+    // Follows the height, but fits the width of a screen held upright.
+    title.fontSize = std::max(24.0f, std::min(h * 0.11f, w * 0.16f)) * scale;
+    title.alignment = engine::TextAnchor::MiddleCenter;
+    glm::vec2 size = title.CalcSize("Blockisle");
+    if (size.x > w * 0.9f) {  // a narrow (portrait) screen: the name still fits
+        title.fontSize *= w * 0.9f / size.x;
+        size = title.CalcSize("Blockisle");
+    }
+    l.title = Rect((w - size.x) * 0.5f, h * 0.25f - size.y * 0.5f, size.x, size.y);
+
+    l.buttonStyle = GUI::currentSkin().button;
+    l.buttonStyle.fontSize = UiScaleFit::Font(l.buttonStyle.fontSize, scale);
+    // Never below a fingertip's height, whatever the scale.
+    const float bw = std::max(180.0f, w * 0.22f) * scale;
+    const float bh = std::max(44.0f, std::max(44.0f, h * 0.08f) * scale);
+    const float bx = (w - bw) * 0.5f;
+    // Four buttons under the name; on a phone held sideways they still fit above the bottom.
+    const float top = h * 0.42f, step = bh * 1.25f;
+    for (int i = 0; i < 4; ++i) l.buttons[i] = Rect(bx, top + step * static_cast<float>(i), bw, bh);
+    return l;
+}
+
+}  // namespace
 
 void MenuGL::Start() {
     // The menu is used with the pointer, wherever the previous scene left it.
@@ -71,24 +116,11 @@ void MenuGL::OnGUI() {
     fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
          {0.30f, 0.66f, 0.25f, 1.0f});
 
-    engine::GUIStyle title = GUI::currentSkin().label;
-    // Follows the height, but fits the width of a screen held upright.
-    title.fontSize = std::max(24.0f, std::min(h * 0.11f, w * 0.16f));
-    title.alignment = engine::TextAnchor::MiddleCenter;
-    glm::vec2 size = title.CalcSize("Blockisle");
-    if (size.x > w * 0.9f) {  // a narrow (portrait) screen: the name still fits
-        title.fontSize *= w * 0.9f / size.x;
-        size = title.CalcSize("Blockisle");
-    }
-    GUI::Label(Rect((w - size.x) * 0.5f, h * 0.25f - size.y * 0.5f, size.x, size.y), "Blockisle",
-               title);
-
-    const float bw = std::max(180.0f, w * 0.22f), bh = std::max(44.0f, h * 0.08f);
-    const float bx = (w - bw) * 0.5f;
-    // Four buttons under the name; on a phone held sideways they still fit above the bottom.
-    const float top = h * 0.42f, step = bh * 1.25f;
-    if (GUI::Button(Rect(bx, top, bw, bh), "Play")) StartGame();
-    if (GUI::Button(Rect(bx, top + step, bw, bh), "Options")) OptionsScreen::Open();
-    if (GUI::Button(Rect(bx, top + step * 2, bw, bh), "Rate")) Rate();
-    if (GUI::Button(Rect(bx, top + step * 3, bw, bh), "Quit")) Quit();
+    const MenuLayout l =
+        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h); }));
+    GUI::Label(l.title, "Blockisle", l.titleStyle);
+    if (GUI::Button(l.buttons[0], "Play", l.buttonStyle)) StartGame();
+    if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) OptionsScreen::Open();
+    if (GUI::Button(l.buttons[2], "Rate", l.buttonStyle)) Rate();
+    if (GUI::Button(l.buttons[3], "Quit", l.buttonStyle)) Quit();
 }

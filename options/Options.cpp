@@ -25,6 +25,7 @@ constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"fov", "Field of view", Kind::Float, 40, 100, 60, 5},
     {"sensitivity_touch", "Touch sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_mouse", "Mouse sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
+    {"sensitivity_controller", "Pad sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"invert_look", "Invert look", Kind::Bool, 0, 1, 0, 1},
     {"volume_master", "Master volume", Kind::Float, 0, 1, 1, 0.1},
     {"volume_ambient", "Ambient volume", Kind::Float, 0, 1, 1, 0.1},
@@ -234,10 +235,10 @@ std::string Options::HelpText() {
     for (const Descriptor& d : kDescriptors) {
         char line[160];
         if (d.kind == Kind::Bool)
-            std::snprintf(line, sizeof line, "  %-18s true or false (default %s)\n", d.name,
+            std::snprintf(line, sizeof line, "  %-22s true or false (default %s)\n", d.name,
                           d.defaultValue != 0 ? "true" : "false");
         else
-            std::snprintf(line, sizeof line, "  %-18s %s to %s (default %s)%s\n", d.name,
+            std::snprintf(line, sizeof line, "  %-22s %s to %s (default %s)%s\n", d.name,
                           Number(d.min).c_str(), Number(d.max).c_str(),
                           Number(d.defaultValue).c_str(),
                           d.name == std::string_view("view_distance")

@@ -20,6 +20,7 @@ class Options {
         kFov,
         kSensitivityTouch,
         kSensitivityMouse,
+        kSensitivityController,
         kInvertLook,
         kVolumeMaster,
         kVolumeAmbient,
@@ -77,6 +78,7 @@ class Options {
     float fov() const { return static_cast<float>(Get(kFov)); }
     float sensitivityTouch() const { return static_cast<float>(Get(kSensitivityTouch)); }
     float sensitivityMouse() const { return static_cast<float>(Get(kSensitivityMouse)); }
+    float sensitivityController() const { return static_cast<float>(Get(kSensitivityController)); }
     bool invertLook() const { return Get(kInvertLook) != 0; }
     float volumeMaster() const { return static_cast<float>(Get(kVolumeMaster)); }
     float volumeAmbient() const { return static_cast<float>(Get(kVolumeAmbient)); }

@@ -22,6 +22,7 @@ void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
     engine::InputTuning tuning;
     tuning.mouseLook = o.sensitivityMouse() / kBaseSensitivity;
     tuning.touchLook = o.sensitivityTouch() / kBaseSensitivity;
+    tuning.controllerLook = o.sensitivityController() / kBaseSensitivity;
     tuning.touchSize = o.touchSize();
     tuning.touchOpacity = o.touchOpacity();
     engine.input().Tune(tuning);

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 
 OptionsScreen* g_open = nullptr;
+long g_escapeFrame = -1;
 
 constexpr float kFirstRepeat = 0.4f, kRepeat = 0.12f;
 
@@ -47,6 +48,10 @@ OptionsScreen* OptionsScreen::Open() {
 
 bool OptionsScreen::IsOpen() {
     return g_open != nullptr;
+}
+
+bool OptionsScreen::TookEscape(long frame) {
+    return IsOpen() || g_escapeFrame == frame;
 }
 
 void OptionsScreen::Close() {
@@ -160,7 +165,10 @@ void OptionsScreen::Update() {
     const engine::Input& in = engine().input();
     const float dt = engine().time().unscaledDeltaTime;
     if (in.GetKeyDown(engine::Key::Escape)) {
+        g_escapeFrame = engine().frameCount();
+        const std::function<void()> then = std::move(afterEscape);
         Close();
+        if (then) then();
         return;
     }
     int vertical = Direction(in.GetAxis("Vertical"));

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "options/Options.h"
-#include "platform/scene/Component.h"
 #include "platform/core/Rect.h"
+#include "platform/scene/Component.h"
 
 // The options screen, over the menu or the pause screen: one row per option with buttons to
 // lower and raise it (switches toggle), "Reset to defaults" and "Back". Changes apply and are
@@ -17,6 +18,13 @@ class OptionsScreen : public engine::Component {
     static OptionsScreen* Open();
     static bool IsOpen();
     void Close();
+    // Escape belongs to the screen while it is open and in the frame it closed on it, whichever
+    // component reads the key first; others that act on Escape leave it alone then.
+    static bool TookEscape(long frame);
+
+    // Runs after the screen closed on Escape: the pause screen resumes the game here, so one
+    // press leaves both. "Back" only closes the screen.
+    std::function<void()> afterEscape;
 
     // Where things are at a screen size, in GUI pixels; rows are in the list's own coordinates.
     struct Layout {

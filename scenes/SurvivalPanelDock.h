@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Rect.h"
 #include "platform/scene/Component.h"
 
 // Keeps a piece of the survival HUD (this object's RectTransform) clear of the touch controls.
@@ -15,9 +18,21 @@ class SurvivalPanelDock : public engine::Component {
     // edge, with a little air).
     static constexpr float kControlsHeight = 0.5f;
     static constexpr float kPauseWidth = 0.14f;
+    // How far the bottom corners' controls reach in from the sides (the use button's inner edge)
+    // and the block picker's button in from the top-right corner, with a little air.
+    static constexpr float kCornerReach = 0.45f;
+    static constexpr float kPickerReach = 0.18f;
 
     Place place = Place::Panel;
 
     void Awake() override { Update(); }
     void Update() override;
+
+    // The screen area (pixels) the piece may take at any UI scale: the bars the top half, short of
+    // the picker's button; the panel the bottom half below the pause screen's buttons, between
+    // the corners' controls in landscape.
+    engine::Rect Room(float width, float height) const;
+    // What the piece must not cover inside its room: for the bars, the chosen block's slot at
+    // the top centre.
+    std::vector<engine::Rect> KeepClearOf() const;
 };

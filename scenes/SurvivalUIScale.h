@@ -2,21 +2,34 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Canvas;
+}
+
 // Scales the canvas on its object by the screen's shorter side, so the HUD keeps its size
 // relative to the screen in portrait and landscape: one UI unit per pixel on a 720-pixel-high
 // desktop window, and never below kMinScale, which keeps bars and buttons readable and
-// touchable on small phone screens.
+// touchable on small phone screens. The player's UI scale multiplies that, brought down where
+// needed so that everything the canvas draws stays on screen and each docked piece stays in its
+// room (SurvivalPanelDock::Room); a smaller UI scale also stops at kMinScale.
 class SurvivalUIScale : public engine::Component {
   public:
     static constexpr float kReferenceSide = 720.0f;
     static constexpr float kMinScale = 0.8f;
 
-    // The UI scale for a screen of this size.
+    // The UI scale for a screen of this size, as designed.
     static float ScaleFor(float width, float height);
 
-    void Awake() override { Apply(); }
-    void Update() override { Apply(); }
+    void Awake() override { Apply(false); }
+    void Update() override { Apply(true); }
 
   private:
-    void Apply();
+    // Finding the largest scale that fits walks the whole HUD many times, so its result is kept
+    // for the screen size and UI scale it was found for; from the first frame on the HUD is
+    // complete and grows no wider (slots only show inside the panel's backdrop).
+    void Apply(bool keep);
+    // Sets the canvas to `scale` (pixels per UI unit), places the docked pieces for it and tells
+    // whether everything drawn fits.
+    bool SetAndCheck(engine::Canvas& canvas, float scale) const;
+    float keptWidth_ = -1, keptHeight_ = -1, keptWanted_ = -1, keptScale_ = 1;
 };

@@ -88,6 +88,13 @@ bool Input::IsGuiAt(glm::vec2 pixel) const {
     return false;
 }
 
+bool Input::OverlapsGui(const Rect& r) const {
+    for (const auto& [owner, areas] : guiAreas_)
+        for (const Rect& a : areas)
+            if (r.x < a.xMax() && a.x < r.xMax() && r.y < a.yMax() && a.y < r.yMax()) return true;
+    return false;
+}
+
 bool Input::PointerOverGui() const {
     return current_.pointerValid && IsGuiAt({current_.pointerX, current_.pointerY});
 }

@@ -62,6 +62,9 @@ class Input {
     void SetGuiAreas(const void* owner, std::vector<Rect> areas);
     void ClearGuiAreas(const void* owner) { guiAreas_.erase(owner); }
     bool IsGuiAt(glm::vec2 pixel) const;
+    // Whether a screen rectangle covers part of one of those areas (a screen drawn over the
+    // game keeps its own buttons off them).
+    bool OverlapsGui(const Rect& r) const;
     // The pointer is on screen and over one of the GUI areas.
     bool PointerOverGui() const;
     // Turns "Mouse Y" upside down for every source (looking up by moving down).

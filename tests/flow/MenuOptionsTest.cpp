@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "scenes/MenuScene.h"
 #include "options/OptionsScreen.h"
-#include "platform/runtime/Engine.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
+#include "scenes/MenuScene.h"
 
 namespace {
 
@@ -42,6 +42,21 @@ TEST(MenuOptions, TheMenuOpensTheOptionsOverItself) {
     EXPECT_EQ(e.scene().name(), "Menu");
     OptionsScreen::Open()->Close();
     e.Step(1 / 60.f);
+    EXPECT_GE(CentreOf("Play").x, 0);
+
+    // Escape there closes the options and nothing else: the menu stays, running.
+    OptionsScreen::Open();
+    e.Step(1 / 60.f);
+    engine::ScriptedInput::Event escape;
+    escape.frame = e.frameCount();
+    escape.kind = engine::ScriptedInput::Event::Kind::Key;
+    escape.key = engine::Key::Escape;
+    script->Add(escape);
+    e.Step(1 / 60.f);
+    e.Step(1 / 60.f);
+    EXPECT_FALSE(OptionsScreen::IsOpen());
+    EXPECT_EQ(e.scene().name(), "Menu");
+    EXPECT_FLOAT_EQ(e.time().timeScale, 1.0f);
     EXPECT_GE(CentreOf("Play").x, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL_events.h>
@@ -10,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/sdl/AudioDevice.h"
 #include "platform/gui/GUI.h"
+#include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"
 #include "platform/runtime/Engine.h"
@@ -19,19 +21,35 @@ namespace {
 
 using engine::AudioDevice;
 
+enum class Source { Mouse, Touch, Controller };
+
 struct EffectsFixture : ::testing::Test {
     void SetUp() override {
         mouse = std::make_shared<engine::KeyboardMouseInput>();
         touch = std::make_shared<engine::TouchControls>(1280.0f, 720.0f);
+        pad = std::make_shared<engine::GameControllerInput>();
+        pad->clock = [this] { return now; };
         e.input().AddSource(mouse);
         e.input().AddSource(touch);
+        e.input().AddSource(pad);
     }
     void TearDown() override { OptionsEffects::Apply(Options(), e); }  // engine statics back
 
+    void PadLook(float x, float y) {
+        for (const auto& [axis, value] :
+             {std::pair{SDL_CONTROLLER_AXIS_RIGHTX, x}, std::pair{SDL_CONTROLLER_AXIS_RIGHTY, y}}) {
+            SDL_Event m{};
+            m.type = SDL_CONTROLLERAXISMOTION;
+            m.caxis.axis = static_cast<Uint8>(axis);
+            m.caxis.value = static_cast<Sint16>(value * 32767);
+            pad->HandleEvent(m);
+        }
+    }
+
     // The look axes one frame of this input gives with these options.
-    glm::vec2 Look(const Options& o, bool fromTouch) {
+    glm::vec2 Look(const Options& o, Source from) {
         OptionsEffects::Apply(o, e);
-        if (fromTouch) {
+        if (from == Source::Touch) {
             SDL_Event f{};
             f.tfinger.fingerId = 7;
             f.type = SDL_FINGERDOWN;
@@ -44,46 +62,52 @@ struct EffectsFixture : ::testing::Test {
             touch->HandleEvent(f);
             f.type = SDL_FINGERUP;
             touch->HandleEvent(f);
-        } else {
+        } else if (from == Source::Mouse) {
             SDL_Event m{};
             m.type = SDL_MOUSEMOTION;
             m.motion.xrel = 40;
             m.motion.yrel = -30;
             mouse->HandleEvent(m);
+        } else {
+            PadLook(0.8f, -0.6f);  // right and up
         }
+        now += 0.05;
         e.input().BeginFrame(frame++);
+        PadLook(0, 0);
         return {e.input().GetAxis("Mouse X"), e.input().GetAxis("Mouse Y")};
     }
 
     engine::Engine e{{.seed = 1, .settingsPath = "/dev/null"}};
     std::shared_ptr<engine::KeyboardMouseInput> mouse;
     std::shared_ptr<engine::TouchControls> touch;
+    std::shared_ptr<engine::GameControllerInput> pad;
+    double now = 0;
     long frame = 0;
 };
 
 TEST_F(EffectsFixture, SensitivityScalesEachSourceApartAndInvertFlipsTheVertical) {
-    for (const bool fromTouch : {false, true}) {
-        SCOPED_TRACE(fromTouch ? "touch" : "mouse");
-        const Options::Key own =
-            fromTouch ? Options::kSensitivityTouch : Options::kSensitivityMouse;
-        const Options::Key other =
-            fromTouch ? Options::kSensitivityMouse : Options::kSensitivityTouch;
+    const Options::Key keys[] = {Options::kSensitivityMouse, Options::kSensitivityTouch,
+                                 Options::kSensitivityController};
+    for (const Source from : {Source::Mouse, Source::Touch, Source::Controller}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        const Options::Key own = keys[static_cast<int>(from)];
         Options o;
-        const glm::vec2 designed = Look(o, fromTouch);
+        const glm::vec2 designed = Look(o, from);
         ASSERT_GT(designed.x, 0.0f);
         ASSERT_GT(designed.y, 0.0f);
         o.Set(own, 4);
-        const glm::vec2 four = Look(o, fromTouch);
+        const glm::vec2 four = Look(o, from);
         o.Set(own, 2);
-        const glm::vec2 two = Look(o, fromTouch);
+        const glm::vec2 two = Look(o, from);
         EXPECT_FLOAT_EQ(two.x, four.x / 2);
         EXPECT_FLOAT_EQ(two.y, four.y / 2);
         // The default turns exactly as the source does on its own.
         EXPECT_FLOAT_EQ(designed.x, four.x * 5 / 4);
-        o.Set(other, 20);  // the other source's setting leaves this one alone
-        EXPECT_FLOAT_EQ(Look(o, fromTouch).x, two.x);
+        for (const Options::Key other : keys)  // the other sources' settings leave this one alone
+            if (other != own) o.Set(other, 20);
+        EXPECT_FLOAT_EQ(Look(o, from).x, two.x);
         o.Set(Options::kInvertLook, 1);
-        const glm::vec2 inverted = Look(o, fromTouch);
+        const glm::vec2 inverted = Look(o, from);
         EXPECT_FLOAT_EQ(inverted.x, two.x);
         EXPECT_FLOAT_EQ(inverted.y, -two.y);
     }

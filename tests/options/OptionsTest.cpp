@@ -134,6 +134,21 @@ TEST_F(OptionsFile, OutOfRangeValuesAreClampedWithOneLine) {
     EXPECT_EQ(line.find("ui_scale"), std::string::npos);
 }
 
+TEST_F(OptionsFile, AFileFromBeforeTheControllerKeyReadsItAsTheDefault) {
+    Write("{\"sensitivity_touch\": 3, \"sensitivity_mouse\": 8, \"invert_look\": true}");
+    Options o;
+    EXPECT_TRUE(o.Load(path));
+    EXPECT_FALSE(o.damaged());
+    EXPECT_TRUE(engine::Log::Lines().empty());
+    EXPECT_FLOAT_EQ(o.sensitivityController(), 5.0f);
+    EXPECT_FLOAT_EQ(o.sensitivityMouse(), 8.0f);
+    o.Set(Options::kSensitivityController, 2);
+    Options again;
+    EXPECT_TRUE(again.Load(path));
+    EXPECT_FLOAT_EQ(again.sensitivityController(), 2.0f);
+    EXPECT_FLOAT_EQ(again.sensitivityTouch(), 3.0f);
+}
+
 TEST_F(OptionsFile, OverridesApplyForTheRunAndAreNeverWritten) {
     Write("{\"fov\": 70}");
     Options o;
@@ -197,7 +212,7 @@ TEST(OptionsOverride, HelpListsEveryKeyWithItsRange) {
     const std::string help = Options::HelpText();
     for (int k = 0; k < Options::kKeyCount; ++k)
         EXPECT_NE(help.find(Options::Describe(Options::Key(k)).name), std::string::npos);
-    EXPECT_NE(help.find("view_distance      0 to 12"), std::string::npos) << help;
+    EXPECT_NE(help.find("view_distance          0 to 12"), std::string::npos) << help;
     EXPECT_NE(help.find("as designed"), std::string::npos);
 }
 
