@@ -6,7 +6,6 @@
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scenes/SurvivalUIScale.h"
 #include "scenes/TrainingHintsDock.h"
 #include "scenes/TrainingPictures.h"
 
@@ -61,7 +60,6 @@ const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts() {
 TrainingHints TrainingHints::Create(engine::Scene& scene) {
     GameObject* canvas = scene.Create("TrainingHints");
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<SurvivalUIScale>();
     GameObject* textPlace = Place(scene, "HintTextPlace", *canvas);
     GameObject* picturePlaces[2] = {Place(scene, "HintPicturePlace0", *canvas),
                                     Place(scene, "HintPicturePlace1", *canvas)};

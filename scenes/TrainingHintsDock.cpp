@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiScale.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "scenes/SurvivalPanelDock.h"
 #include "scenes/SurvivalUIScale.h"
 #include "survival/HPUSTGOLOD.h"
@@ -18,17 +22,46 @@ void Place(engine::RectTransform* rt, float x, float y, float w, float h) {
     rt->sizeDelta = {w, h};
 }
 
+// The scale of the canvas the survival bars are drawn on, or `otherwise` while they are not shown.
+float BarsScale(const engine::Scene& scene, float otherwise) {
+    const engine::GameObject* bars = scene.Find("Bars");
+    for (const engine::Transform* t = bars ? &bars->transform() : nullptr; t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>())
+            return canvas->scaleFactor();
+    return otherwise;
+}
+
 }  // namespace
 
 void TrainingHintsDock::Update() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
-    const float scale = SurvivalUIScale::ScaleFor(w, h);
-    const float width = w / scale, side = std::min(w, h) / scale;  // in UI units
-    // Where the three survival bars end, to the right and below.
-    const float barsRight = SurvivalPanelDock::kPauseWidth * side +
-                            100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f + kMargin;
-    const float barsBottom = SurvivalPanelDock::kMargin + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f);
+    const float designed = SurvivalUIScale::ScaleFor(w, h);
+    const float barsScale = BarsScale(gameObject().scene(), designed);
+    const auto total = [designed](float player) {
+        return std::max(designed * player, SurvivalUIScale::kMinScale);
+    };
+    const float player = UiScaleFit::For([&](float s) { return Layout(total(s), barsScale); });
+    const float scale = total(player);
+    Layout(scale, barsScale);
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+        canvas->referenceHeight = h / scale;
+}
+
+bool TrainingHintsDock::Layout(float scale, float barsScale) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+    const float width = w / scale, side = std::min(w, h) / barsScale;  // in UI units
+    // Where the three survival bars end, to the right and below, in this canvas's units.
+    const float toHere = barsScale / scale;
+    const float barsRight =
+        (SurvivalPanelDock::kPauseWidth * side + 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f) *
+            toHere +
+        kMargin;
+    const float barsBottom =
+        (SurvivalPanelDock::kMargin + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f)) * toHere;
+    // The hints end short of the cross-hair in the middle of the screen.
+    const float crossHairTop = 0.5f * h / scale - 2.0f * kMargin;
     // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).
     const float blockSlotBottom = kBlockSlotPoints * engine::UiScale::Points() / scale;
     const float pictureRow = 2.0f * kPicture + kMargin;
@@ -42,7 +75,7 @@ void TrainingHintsDock::Update() {
         for (int i = 0; i < 2; ++i)
             Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), top, kPicture,
                   kPicture);
-        return;
+        return textWidth >= kMinTextWidth && top + kTextHeight <= crossHairTop;
     }
     // Under the bars: the text over the width of the screen, the pictures centred below it.
     top = std::max(barsBottom, blockSlotBottom) + kMargin;
@@ -53,4 +86,5 @@ void TrainingHintsDock::Update() {
     for (int i = 0; i < 2; ++i)
         Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin),
               top + kTextHeight + kMargin, kPicture, kPicture);
+    return textWidth >= kMinTextWidth && top + kTextHeight + kMargin + kPicture <= crossHairTop;
 }

@@ -10,7 +10,9 @@ class RectTransform;
 // Keeps the training's hint box and its two picture places in the top part of the screen, clear
 // of the cross-hair in the middle, the touch controls along the bottom, the survival bars in the
 // top-left corner and the chosen-block slot at the top in the middle: under the slot and right of
-// the bars when the screen is wider than tall, under both otherwise.
+// the bars when the screen is wider than tall, under both otherwise. It also sets its canvas's
+// scale: the player's UI scale, brought down where the hints would no longer fit beside the bars
+// (which grow with the same setting) or would reach the cross-hair.
 class TrainingHintsDock : public engine::Component {
   public:
     // UI units.
@@ -18,6 +20,8 @@ class TrainingHintsDock : public engine::Component {
     static constexpr float kTextHeight = 84.0f;
     static constexpr float kPicture = 76.0f;
     static constexpr float kMaxTextWidth = 640.0f;
+    // The narrowest box the longest hint line still fits in at its font size.
+    static constexpr float kMinTextWidth = 440.0f;
     // How far the chosen-block slot and its name reach down from the top, in points.
     static constexpr float kBlockSlotPoints = 74.0f;
 
@@ -26,4 +30,8 @@ class TrainingHintsDock : public engine::Component {
 
     void Awake() override { Update(); }
     void Update() override;
+
+  private:
+    // Places the hints for a canvas scale (pixels per UI unit) and tells whether they fit.
+    bool Layout(float scale, float barsScale);
 };

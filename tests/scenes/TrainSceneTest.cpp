@@ -12,9 +12,13 @@
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieSpawn.h"
 #include "generation/WorldGenerator.h"
+#include "options/Options.h"
+#include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
+#include "scenes/ProcessState.h"
 #include "scenes/TrainingPictures.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/TestEngine.h"
@@ -57,6 +61,54 @@ TEST_F(TrainingScene, BuildsTheLessonsOnTheWorldWithoutSpawnersAndShowsTheFirstH
     EXPECT_EQ(engine.CollectReportFields()["training"]["step"], 2);
     for (const auto& o : scene.objects())
         EXPECT_EQ(o->name.find("pick-up"), std::string::npos) << o->name;
+}
+
+const engine::GUIDrawCommand* Drawn(const std::string& starting) {
+    for (const auto& c : engine::GUI::drawList().commands())
+        if (c.kind == engine::GUIDrawCommand::Kind::Text && c.text.rfind(starting, 0) == 0)
+            return &c;
+    return nullptr;
+}
+
+// The hint stays on screen, clear of the survival bars and above the cross-hair on a desktop and
+// on a phone held either way, also when the player's UI scale enlarges the bars beside it.
+TEST_F(TrainingScene, TheHintStaysOnScreenClearOfTheBarsAndTheCrossHairAtAnyUiScale) {
+    struct Case {
+        int w, h;
+        float uiScale;
+    };
+    for (const Case c : {Case{1280, 720, 1}, Case{1280, 720, 2}, Case{844, 390, 1},
+                         Case{844, 390, 2}, Case{390, 844, 1}, Case{390, 844, 2}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " +
+                     std::to_string(c.uiScale));
+        ResetProcessState();  // a fresh start: the loading has not ended yet
+        // Set before the scene starts, as a player's stored options are.
+        engine::Screen::SetSize(c.w, c.h);
+        Options::Current().Set(Options::kUiScale, c.uiScale);
+        engine::Engine engine(TestEngineOptions(1));
+        std::string error;
+        ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+        engine.LoadScene("Train");
+        PigTrainSpawn* script = engine.scene().FindObjectOfType<PigTrainSpawn>(true);
+        ASSERT_NE(script, nullptr);
+        for (int i = 0; i < 3000 && script->step < 2; ++i) engine.Step(1.0f / 60);
+        ASSERT_EQ(script->step, 2);
+        engine.Step(1.0f / 60);
+        const engine::GUIDrawCommand* hint = Drawn("Welcome");
+        const engine::GUIDrawCommand* hunger = Drawn("Hunger");
+        ASSERT_TRUE(hint) << "no hint";
+        ASSERT_TRUE(hunger) << "no bars";
+        const engine::Rect r = hint->rect, bars = hunger->rect;
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_LE(r.xMax(), c.w + 0.5f);
+        EXPECT_GE(r.y, -0.5f);
+        EXPECT_LE(r.yMax(), c.h * 0.5f);
+        EXPECT_TRUE(r.x >= bars.xMax() || r.y >= bars.yMax())
+            << "hint at " << r.x << "," << r.y << ", bars end at " << bars.xMax() << ","
+            << bars.yMax();
+    }
+    Options::Current().ResetToDefaults();
+    engine::Screen::SetSize(1280, 720);
 }
 
 // Every hint picture is painted, and no two are alike.
