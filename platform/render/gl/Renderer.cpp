@@ -217,7 +217,12 @@ void Renderer::Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye
         if (!r->enabled()) continue;
         MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
-        const GpuMeshCache::Entry& gpu = meshes_.Get(filter->sharedMesh, frame_);
+        // Opaque sub-meshes are drawn with back faces culled: their triangles go up grouped by
+        // facing, so that the groups turned away from the eye can be left out whole.
+        uint32_t grouped = 0;
+        for (size_t s = 0; s < r->materials.size() && s < 32; ++s)
+            if (r->materials[s] && QueueOf(*r->materials[s]) == Queue::Opaque) grouped |= 1u << s;
+        const GpuMeshCache::Entry& gpu = meshes_.Get(filter->sharedMesh, frame_, grouped);
         long triangles = 0;
         for (const auto& s : gpu.subMeshes) triangles += s.indexCount / 3;
         ++stats_.renderersLoaded;
@@ -237,13 +242,25 @@ void Renderer::Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye
         if (!frustum.Intersects(lo, hi)) continue;
         ++stats_.renderersDrawn;
         const float distance = glm::distance(eye, (lo + hi) * 0.5f);
+        // Facing is judged in the mesh's own space, which only a shift keeps axis-aligned.
+        const bool shiftOnly = glm::mat3(model) == glm::mat3(1.0f);
+        const glm::vec3 localEye = eye - glm::vec3(model[3]);
         for (int s = 0; s < int(gpu.subMeshes.size()); ++s) {
-            if (s >= int(r->materials.size()) || !r->materials[s] ||
-                gpu.subMeshes[s].indexCount == 0)
-                continue;
+            const GpuMeshCache::SubMesh& sub = gpu.subMeshes[size_t(s)];
+            if (s >= int(r->materials.size()) || !r->materials[s] || sub.indexCount == 0) continue;
             const Material* m = r->materials[s].get();
+            const Queue queue = QueueOf(*m);
             Item item{&gpu, s, m, model, distance};
-            switch (QueueOf(*m)) {
+            if (queue == Queue::Opaque && sub.grouped && shiftOnly) {
+                item.rangeCount = FaceGroups::Visible(sub.groups, localEye, item.ranges);
+                if (item.rangeCount == 0) continue;  // every face turned away
+            } else {
+                item.ranges[0] = FaceGroups::Range{0, sub.indexCount};
+                item.rangeCount = 1;
+            }
+            for (int k = 0; k < item.rangeCount; ++k)
+                stats_.trianglesDrawn += item.ranges[size_t(k)].count / 3;
+            switch (queue) {
                 case Queue::Opaque:
                     opaque_.push_back(item);
                     break;
@@ -254,7 +271,6 @@ void Renderer::Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye
                     transparent_.push_back(item);
                     break;
             }
-            stats_.trianglesDrawn += gpu.subMeshes[s].indexCount / 3;
         }
     }
 }
@@ -353,14 +369,19 @@ void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {
         }
         program->Set("uModel", it.model);
         glBindVertexArray(it.mesh->vao);
-        const auto& sub = it.mesh->subMeshes[it.subMesh];
+        const auto& sub = it.mesh->subMeshes[size_t(it.subMesh)];
+        const size_t indexSize = it.mesh->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
         const auto before = std::chrono::steady_clock::now();
-        glDrawElements(GL_TRIANGLES, sub.indexCount, it.mesh->indexType,
-                       reinterpret_cast<void*>(sub.byteOffset));
+        for (int k = 0; k < it.rangeCount; ++k) {
+            const FaceGroups::Range& range = it.ranges[size_t(k)];
+            glDrawElements(
+                GL_TRIANGLES, range.count, it.mesh->indexType,
+                reinterpret_cast<void*>(sub.byteOffset + size_t(range.first) * indexSize));
+            ++stats_.drawCalls;
+        }
         stats_.drawCallMilliseconds +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
                 .count();
-        ++stats_.drawCalls;
     }
 }
 

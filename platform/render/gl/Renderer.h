@@ -23,9 +23,12 @@ class Scene;
 class ParticlePass;
 
 // Draws a scene with OpenGL from its drawing camera: the sky, every active mesh drawer (one
-// material per sub-mesh) and the particle systems. Opaque surfaces go first, then alpha-tested
-// ones (leaves, plants), then blended ones (water, glass) from back to front. Meshes outside the
-// camera's view are skipped.
+// material per sub-mesh) and the particle systems. Opaque surfaces go first, nearest first, then
+// alpha-tested ones (leaves, plants), then the far sea and the sky where those left the view
+// open, then blended ones (water, glass) from back to front; most of a software rasteriser's time
+// goes into shading pixels, and this order lets the depth test refuse hidden ones before they are
+// shaded. Meshes outside the camera's view are skipped, and so are the groups of an opaque mesh's
+// faces that all turn away from the camera.
 //
 // Materials choose how they are drawn by shader name: a name starting with "Chunk" takes its
 // light from the vertex colours (block light in r, g, b, sunlight in a); "Unlit" ignores lights;
@@ -73,6 +76,9 @@ class Renderer {
         const Material* material;
         glm::mat4 model;
         float distance;
+        // The index ranges of the sub-mesh to draw.
+        std::array<FaceGroups::Range, 3> ranges{};
+        int rangeCount = 0;
     };
     // What every surface program takes once a frame: camera, lights, fog and the sea.
     struct FrameUniforms {

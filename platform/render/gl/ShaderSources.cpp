@@ -16,18 +16,35 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec2 vUV;
+#if CHUNK
+// Block light (r, g, b, tinted) and sunlight (a) through the light curve.
+out vec4 vLight;
+#else
 out vec4 vColor;
+#endif
 #if CHUNK && WATER == 0
 // The fixed shade of the face's direction: one value per face, since its corners share a normal.
 out float vFace;
 #else
 out vec3 vNormal;
 #endif
+
+// Light levels 1..15 arrive as 1/15..1. Each level down keeps 80 % of the light above it, so
+// light falls off quickly near its source and a dark cave stays dark: 0.8^(15 - level), written
+// as one exp2 per channel (0.32192809 = -log2(0.8)).
+vec4 levelCurve(vec4 c) {
+    return exp2((clamp(c * 15.0, 1.0, 15.0) - 15.0) * 0.32192809);
+}
+
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUV = aUV;
+#if CHUNK
+    vLight = levelCurve(aColor) * vec4(1.0, 0.93, 0.82, 1.0);
+#else
     vColor = aColor;
+#endif
     vec3 n = mat3(uModel) * aNormal.xyz;
 #if CHUNK && WATER == 0
     n = normalize(n);
@@ -42,7 +59,11 @@ void main() {
 const char* const kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec2 vUV;
+#if CHUNK
+in vec4 vLight;
+#else
 in vec4 vColor;
+#endif
 #if CHUNK && WATER == 0
 in float vFace;
 #else
@@ -72,13 +93,6 @@ uniform vec3 uDeepColor;
 // log2 of the fraction of a floor's colour left per unit of depth under water.
 uniform float uLogClarity;
 out vec4 fragColor;
-
-// Light levels 1..15 arrive as 1/15..1. Each level down keeps 80 % of the light above it, so
-// light falls off quickly near its source and a dark cave stays dark: 0.8^(15 - level), written
-// as one exp2 per channel (0.32192809 = -log2(0.8)).
-vec4 levelCurve(vec4 c) {
-    return exp2((clamp(c * 15.0, 1.0, 15.0) - 15.0) * 0.32192809);
-}
 
 #if !UNLIT
 vec3 pointLights(vec3 n) {
@@ -148,9 +162,7 @@ void main() {
     // Fixed shading per face direction keeps block edges readable whatever the sun does.
     float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
 #endif
-    vec4 curve = levelCurve(vColor);
-    vec3 light = max(curve.rgb * vec3(1.0, 0.93, 0.82), curve.a * uSkyShade) + uAmbient +
-                 pointLights(n);
+    vec3 light = max(vLight.rgb, vLight.a * uSkyShade) + uAmbient + pointLights(n);
     color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
 #if SEA
     color = seaLook(color, n, light);
