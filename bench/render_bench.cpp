@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +50,15 @@ void SavePicture(engine::WindowedApp& app, const std::string& name) {
 uint64_t Seed() {
     const char* s = std::getenv("BLOCKISLE_BENCH_SEED");
     return s && *s ? std::strtoull(s, nullptr, 10) : 1;
+}
+
+// BLOCKISLE_BENCH_FIXED_STEP=1 runs the loading and the disc at 1/60 s a frame instead of the
+// wall time of the frame before, so that the world (its trees, drawn from the engine's random
+// generator as frames go by) and the bench views come out the same in every run and two builds
+// can be compared view for view.
+bool FixedStep() {
+    const char* s = std::getenv("BLOCKISLE_BENCH_FIXED_STEP");
+    return s && *s && *s != '0';
 }
 
 struct World {
@@ -145,8 +155,12 @@ World& Get() {
         const auto start = Clock::now();
         world.app->Frame(1 / 60.0f, false);
         SavePicture(*world.app, "loading-end");
-        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000)
-            world.app->PacedFrame();
+        while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000) {
+            if (FixedStep())
+                world.app->Frame(1 / 60.0f);
+            else
+                world.app->PacedFrame();
+        }
         world.discSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.discFrames = e.frameCount() - world.loadFrames;
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
@@ -196,6 +210,12 @@ void BM_LoadingWindowed(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingWindowed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 // One frame of the view at `heading`: the CPU time of the render submission, and the whole frame
 // with the GPU (llvmpipe) finished.
 void MeasureView(benchmark::State& state, float World::*heading) {
@@ -208,6 +228,9 @@ void MeasureView(benchmark::State& state, float World::*heading) {
     Look(w, w.*heading);
     w.app->Frame(1 / 60.0f);
     std::vector<double> submit, own, frame;
+    // CPU time of every thread (llvmpipe shades on a pool of its own), which unlike the frame
+    // rate hardly depends on what else the machine is running.
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         w.app->Frame(1 / 60.0f);
@@ -217,6 +240,8 @@ void MeasureView(benchmark::State& state, float World::*heading) {
         own.push_back(w.app->renderer().stats().submitMilliseconds -
                       w.app->renderer().stats().drawCallMilliseconds);
     }
+    const double cpuPerFrame =
+        (ProcessCpuMs() - cpuBefore) / double(std::max<size_t>(frame.size(), 1));
     std::sort(submit.begin(), submit.end());
     std::sort(own.begin(), own.end());
     std::sort(frame.begin(), frame.end());
@@ -232,6 +257,7 @@ void MeasureView(benchmark::State& state, float World::*heading) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["frame_ms_median"] = frame[frame.size() / 2];
     state.counters["fps"] = 1000.0 / frame[frame.size() / 2];
+    state.counters["cpu_ms_per_frame"] = cpuPerFrame;
     state.counters["cores"] = double(std::thread::hardware_concurrency());
     state.counters["bytes_per_vertex"] = double(engine::GpuMeshCache::kBytesPerVertex);
     state.counters["gpu_mesh_mb"] = double(s.gpuMeshBytes) / (1024.0 * 1024.0);

@@ -39,7 +39,8 @@ void GpuMeshCache::Free(Entry& e) {
     e.vao = e.vertexBuffer = e.colorBuffer = e.indexBuffer = 0;
 }
 
-GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long frame) {
+GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long frame,
+                                       uint32_t grouped) {
     auto [it, fresh] = entries_.try_emplace(mesh->id());
     Entry& e = it->second;
     if (fresh) {
@@ -50,8 +51,10 @@ GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long f
         glGenBuffers(1, &e.indexBuffer);
     }
     e.lastUsedFrame = frame;
-    if (e.geometryVersion != mesh->geometryVersion()) {
-        UploadGeometry(e, *mesh);
+    const bool holdsGeometry = int(mesh->vertices().size()) == mesh->vertexCount();
+    if (e.geometryVersion != mesh->geometryVersion() ||
+        (e.groupedSubMeshes != grouped && holdsGeometry)) {
+        UploadGeometry(e, *mesh, grouped);
         UploadColors(e, *mesh);
     } else if (e.colorVersion != mesh->colorVersion()) {
         UploadColors(e, *mesh);
@@ -60,7 +63,7 @@ GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long f
     return e;
 }
 
-void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m) {
+void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped) {
     ++stats_.geometryUploads;
     // The vertices held: none for a mesh whose copy was released before this cache saw it.
     const int n = int(m.vertices().size());
@@ -88,10 +91,19 @@ void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m) {
     std::vector<uint8_t> indices(total * indexSize);
     e.subMeshes.assign(size_t(m.subMeshCount()), SubMesh{});
     size_t at = 0;
+    std::vector<int32_t> sorted;
     for (int s = 0; s < m.subMeshCount(); ++s) {
-        const auto& tris = m.GetTriangles(s);
-        e.subMeshes[s] = SubMesh{at * indexSize, int(tris.size())};
-        for (int32_t idx : tris) {
+        const std::vector<int32_t>* tris = &m.GetTriangles(s);
+        SubMesh& sub = e.subMeshes[s];
+        sub.byteOffset = at * indexSize;
+        sub.indexCount = int(tris->size());
+        if (s < 32 && (grouped >> s) & 1u) {
+            sorted = *tris;
+            sub.groups = FaceGroups::Sort(sorted, m.vertices());
+            sub.grouped = true;
+            tris = &sorted;
+        }
+        for (int32_t idx : *tris) {
             if (small) {
                 const uint16_t v = uint16_t(idx);
                 std::memcpy(&indices[at * 2], &v, 2);
@@ -125,6 +137,7 @@ void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m) {
     e.bytes = packed.size() * sizeof(PackedVertex) + indices.size() + size_t(n) * 4;
     stats_.bytes += e.bytes;
     e.geometryVersion = m.geometryVersion();
+    e.groupedSubMeshes = grouped;
 }
 
 void GpuMeshCache::UploadColors(Entry& e, const Mesh& m) {

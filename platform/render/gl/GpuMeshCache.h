@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/FaceGroups.h"
+
 namespace engine {
 
 class Mesh;
@@ -23,6 +25,9 @@ class GpuMeshCache {
     struct SubMesh {
         size_t byteOffset = 0;
         int indexCount = 0;
+        // Set when the sub-mesh's triangles went up grouped by the side they face.
+        bool grouped = false;
+        FaceGroups::Layout groups;
     };
     struct Entry {
         std::weak_ptr<Mesh> mesh;
@@ -33,6 +38,7 @@ class GpuMeshCache {
         glm::vec3 boundsMin{0}, boundsMax{0};
         int vertexCount = 0;
         bool hasColors = false;
+        uint32_t groupedSubMeshes = 0;
         size_t bytes = 0;
         long lastUsedFrame = 0;
     };
@@ -48,14 +54,16 @@ class GpuMeshCache {
     GpuMeshCache(const GpuMeshCache&) = delete;
     GpuMeshCache& operator=(const GpuMeshCache&) = delete;
 
-    // The GPU copy of `mesh`, brought up to date.
-    Entry& Get(const std::shared_ptr<Mesh>& mesh, long frame);
+    // The GPU copy of `mesh`, brought up to date. The sub-meshes in the bit mask `grouped` (the
+    // first 32) have their triangles grouped by facing (FaceGroups); a change of the mask sends
+    // the geometry again while the mesh still holds its CPU copy.
+    Entry& Get(const std::shared_ptr<Mesh>& mesh, long frame, uint32_t grouped = 0);
     // Frees the copies of meshes that no longer exist.
     void Collect();
     const Stats& stats() const { return stats_; }
 
   private:
-    void UploadGeometry(Entry& e, const Mesh& m);
+    void UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped);
     void UploadColors(Entry& e, const Mesh& m);
     static void Free(Entry& e);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/gl/Shader.h"
 #include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/SurfacePrograms.h"
 #include "platform/render/gl/TextureCache.h"
 
 namespace engine {
@@ -21,9 +23,12 @@ class Scene;
 class ParticlePass;
 
 // Draws a scene with OpenGL from its drawing camera: the sky, every active mesh drawer (one
-// material per sub-mesh) and the particle systems. Opaque surfaces go first, then alpha-tested
-// ones (leaves, plants), then blended ones (water, glass) from back to front. Meshes outside the
-// camera's view are skipped.
+// material per sub-mesh) and the particle systems. Opaque surfaces go first, nearest first, then
+// alpha-tested ones (leaves, plants), then the far sea and the sky where those left the view
+// open, then blended ones (water, glass) from back to front; most of a software rasteriser's time
+// goes into shading pixels, and this order lets the depth test refuse hidden ones before they are
+// shaded. Meshes outside the camera's view are skipped, and so are the groups of an opaque mesh's
+// faces that all turn away from the camera.
 //
 // Materials choose how they are drawn by shader name: a name starting with "Chunk" takes its
 // light from the vertex colours (block light in r, g, b, sunlight in a); "Unlit" ignores lights;
@@ -71,7 +76,31 @@ class Renderer {
         const Material* material;
         glm::mat4 model;
         float distance;
+        // The index ranges of the sub-mesh to draw.
+        std::array<FaceGroups::Range, 3> ranges{};
+        int rangeCount = 0;
     };
+    // What every surface program takes once a frame: camera, lights, fog and the sea.
+    struct FrameUniforms {
+        glm::mat4 view{1.0f}, viewProj{1.0f};
+        glm::vec3 skyLight{0.0f}, skyShade{0.0f}, ambient{0.0f}, fogColor{0.0f}, eye{0.0f};
+        glm::vec3 deepColor{0.0f};
+        float fogDensity = 0, fogEndScale = 0, seaLevel = 0, logClarity = 0;
+        bool sea = false;
+        int dirCount = 0, pointCount = 0;
+        std::array<glm::vec3, 4> dirDirection{}, dirColor{};
+        std::array<glm::vec3, 8> pointPosition{}, pointColor{};
+        std::array<float, 8> pointRange{};
+    };
+    // The world's depths take [0, kWorldDepth]; the far sea lies at kFarSeaDepth behind all of it
+    // and the sky at 1, the depth buffer's clear value. So the sea and the sky, drawn after the
+    // opaque world, shade only the pixels it left uncovered, and the sky none of the sea's.
+    static constexpr double kWorldDepth = 0.999;
+    static constexpr double kFarSeaDepth = 0.9995;
+    static SurfacePrograms::Variant VariantOf(const Material& m, Queue queue, bool sea);
+    // The program of `v` in use, with this frame's uniforms set on it.
+    Shader& UseSurface(SurfacePrograms::Variant v);
+    void DepthRange(double nearest, double farthest) const;
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
@@ -83,13 +112,16 @@ class Renderer {
                     const glm::mat4& proj, const glm::vec3& skyLight, int width, int height);
     void Collect();
 
-    Shader surface_;
+    SurfacePrograms surfaces_;
+    FrameUniforms frameUniforms_;
+    std::array<long, SurfacePrograms::kCount> frameUniformsSet_{};
     SkyPass sky_;
     std::unique_ptr<ParticlePass> particles_;
     GpuMeshCache meshes_;
     TextureCache textures_;
     Stats stats_;
     long frame_ = 0;
+    bool depthRangeFloat_ = false;
     std::vector<Item> opaque_, cutout_, transparent_;
 };
 

@@ -2,40 +2,79 @@
 
 namespace engine::shaders {
 
+// The surface program comes in variants (see SurfacePrograms), chosen by these switches, each
+// always defined as 0 or 1 (WATER 0, 1 or 2): CHUNK takes the light from the vertex colours
+// (block light levels in r, g, b, sunlight in a), UNLIT ignores lights, neither means lit by the
+// scene's lights; CUTOUT drops the texels under half opacity; WATER is 1 for the world's water
+// surfaces and 2 for the far sea plane; SEA is on while the far sea is drawn, the eye above it.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProj;
+uniform mat4 uViewProj;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUV;
+#if CHUNK
+// Block light (r, g, b, tinted) and sunlight (a) through the light curve.
+out vec4 vLight;
+#else
 out vec4 vColor;
+#endif
+#if CHUNK && WATER == 0
+// The fixed shade of the face's direction: one value per face, since its corners share a normal.
+out float vFace;
+#else
+out vec3 vNormal;
+#endif
+
+// Light levels 1..15 arrive as 1/15..1. Each level down keeps 80 % of the light above it, so
+// light falls off quickly near its source and a dark cave stays dark: 0.8^(15 - level), written
+// as one exp2 per channel (0.32192809 = -log2(0.8)).
+vec4 levelCurve(vec4 c) {
+    return exp2((clamp(c * 15.0, 1.0, 15.0) - 15.0) * 0.32192809);
+}
+
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uModel) * aNormal.xyz;
     vUV = aUV;
+#if CHUNK
+    vLight = levelCurve(aColor) * vec4(1.0, 0.93, 0.82, 1.0);
+#else
     vColor = aColor;
-    gl_Position = uProj * uView * world;
+#endif
+    vec3 n = mat3(uModel) * aNormal.xyz;
+#if CHUNK && WATER == 0
+    n = normalize(n);
+    vFace = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
+#else
+    vNormal = n;
+#endif
+    gl_Position = uViewProj * world;
 }
 )";
 
-// Modes: 0 lit by the scene's lights, 1 block world (vertex colour = light levels), 2 unlit.
 const char* const kSurfaceFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUV;
+#if CHUNK
+in vec4 vLight;
+#else
 in vec4 vColor;
+#endif
+#if CHUNK && WATER == 0
+in float vFace;
+#else
+in vec3 vNormal;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uMode;
-uniform float uAlphaCutoff;
+// The light of the sun and moon on an open surface: their own light, the glow of the sky while
+// the sun is near the horizon and the faint blue of the night sky.
+uniform vec3 uSkyShade;
 uniform vec3 uSkyLight;
-uniform vec3 uTwilight;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];
@@ -45,95 +84,108 @@ uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform float uFogDensity;
-uniform float uFogEnd;
+// 2 / the distance where fog covers everything; 0 without that limit.
+uniform float uFogEndScale;
 uniform vec3 uFogColor;
 uniform vec3 uEye;
-// 1 the world's water surfaces, 2 the far sea plane, 0 anything else.
-uniform int uWater;
-uniform int uSeaOn;
 uniform float uSeaLevel;
 uniform vec3 uDeepColor;
-uniform float uClarity;
+// log2 of the fraction of a floor's colour left per unit of depth under water.
+uniform float uLogClarity;
 out vec4 fragColor;
 
-// Light levels 1..15 arrive as 1/15..1. Each level down keeps 80 % of the light above it, so
-// light falls off quickly near its source and a dark cave stays dark.
-float levelCurve(float c) {
-    float level = clamp(c * 15.0, 1.0, 15.0);
-    return pow(0.8, 15.0 - level);
-}
-
-// What the light of the sun and moon makes of an open surface: their own light plus the glow of
-// the sky while the sun is near the horizon, so dusk and dawn stay readable; and the night sky
-// never leaves an open surface quite black, but dark blue.
-vec3 skyShade(vec3 sky) {
-    return sky + uTwilight + vec3(0.02, 0.03, 0.07);
-}
-
-vec3 pointLights(vec3 n, bool facing) {
+#if !UNLIT
+vec3 pointLights(vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPosition[i] - vWorld;
         float dist = length(d);
         float fade = clamp(1.0 - dist / max(uPointRange[i], 0.001), 0.0, 1.0);
-        float lambert = facing ? max(dot(n, d / max(dist, 0.001)), 0.0) : 1.0;
+#if CHUNK
+        float lambert = 1.0;
+#else
+        float lambert = max(dot(n, d / max(dist, 0.001)), 0.0);
+#endif
         sum += uPointColor[i] * fade * fade * lambert;
     }
     return sum;
 }
+#endif
 
+#if CHUNK && SEA
 // Water seen from above the sea: the deeper a floor lies below the surface the more it takes on
 // the colour of deep water; the surface itself is clear looking down and turns opaque, mirroring
 // the sky, towards the horizon. The far plane is that surface over water too deep to see through.
 // Deep water is lit as the surface it colours, so a dark cave below the sea stays dark.
 vec4 seaLook(vec4 color, vec3 n, vec3 light) {
+#if WATER == 2
+    color.rgb = mix(uDeepColor * light, color.rgb, color.a);
+#else
     float depth = uSeaLevel - vWorld.y;
-    if (uWater == 2) color.rgb = mix(uDeepColor * light, color.rgb, color.a);
-    if (uWater != 2 && depth > 0.01) {
-        float murk = 1.0 - pow(uClarity, depth);
+    if (depth > 0.01) {
+        float murk = 1.0 - exp2(uLogClarity * depth);
         color.rgb = mix(color.rgb, uDeepColor * light, murk);
-        if (uWater == 1) color.a = mix(color.a, 1.0, murk);
+#if WATER == 1
+        color.a = mix(color.a, 1.0, murk);
+#endif
     }
-    if (uWater > 0) {
-        float facing = abs(dot(n, normalize(uEye - vWorld)));
-        float mirror = pow(1.0 - facing, 3.0);
-        color.rgb = mix(color.rgb, uFogColor, mirror * 0.35);
-        color.a = uWater == 2 ? 1.0 : mix(color.a, 1.0, mirror);
-    }
+#endif
+#if WATER > 0
+    float facing = 1.0 - abs(dot(n, normalize(uEye - vWorld)));
+    float mirror = facing * facing * facing;
+    color.rgb = mix(color.rgb, uFogColor, mirror * 0.35);
+#if WATER == 2
+    color.a = 1.0;
+#else
+    color.a = mix(color.a, 1.0, mirror);
+#endif
+#endif
     return color;
 }
+#endif
 
 void main() {
     vec4 texel = texture(uTexture, vUV);
-    if (texel.a < uAlphaCutoff) discard;
+#if CUTOUT
+    if (texel.a < 0.5) discard;
+#endif
+#if CHUNK && WATER == 0
+    float face = vFace;
+    vec3 n = vec3(0.0, 1.0, 0.0);
+#else
     vec3 n = normalize(vNormal);
+#endif
     vec4 color;
-    if (uMode == 1) {
-        // Fixed shading per face direction keeps block edges readable whatever the sun does.
-        float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
-        vec3 block = vec3(levelCurve(vColor.r), levelCurve(vColor.g), levelCurve(vColor.b)) *
-                     vec3(1.0, 0.93, 0.82);
-        vec3 sun = levelCurve(vColor.a) * skyShade(uSkyLight);
-        vec3 light = max(block, sun) + uAmbient + pointLights(n, false);
-        color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
-        if (uSeaOn == 1 && uEye.y > uSeaLevel) color = seaLook(color, n, light);
-    } else if (uMode == 0) {
-        vec3 light = uAmbient + uSkyLight * 0.35 + pointLights(n, true);
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uDirCount) break;
-            light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
-        }
-        color = texel * uColor * vColor * vec4(light, 1.0);
-    } else {
-        color = texel * uColor * vColor;
+#if CHUNK
+#if WATER > 0
+    // Fixed shading per face direction keeps block edges readable whatever the sun does.
+    float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
+#endif
+    vec3 light = max(vLight.rgb, vLight.a * uSkyShade) + uAmbient + pointLights(n);
+    color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
+#if SEA
+    color = seaLook(color, n, light);
+#endif
+#elif UNLIT
+    color = texel * uColor * vColor;
+#else
+    vec3 light = uAmbient + uSkyLight * 0.35 + pointLights(n);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uDirCount) break;
+        light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
     }
+    color = texel * uColor * vColor * vec4(light, 1.0);
+#endif
     // Per fragment, so that a large triangle (the far sea) is fogged as evenly as a small one.
     // Haze over open water is thinner than over land, so the sea still reads far out.
-    bool sea = uSeaOn == 1 && uEye.y > uSeaLevel && vWorld.y < uSeaLevel + 0.01;
     float d = length(vWorld - uEye);
-    float keep = exp(-uFogDensity * (sea ? 0.45 : 1.0) * d);
-    if (uFogEnd > 0.0) keep = min(keep, clamp(2.0 - 2.0 * d / uFogEnd, 0.0, 1.0));
+#if SEA
+    float haze = vWorld.y < uSeaLevel + 0.01 ? 0.45 : 1.0;
+#else
+    float haze = 1.0;
+#endif
+    float keep = min(exp(-uFogDensity * haze * d), clamp(2.0 - d * uFogEndScale, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
 }
 )";

@@ -6,12 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
 #include "platform/render/FarSea.h"
-#include "platform/scene/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/gl/ShaderSources.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/gl/ShaderSources.h"
@@ -106,14 +101,17 @@ void SkyPass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& p
         shader_.Set(("uDiscColor" + k).c_str(), discColors[i]);
         shader_.Set(("uDiscCos" + k).c_str(), discCos[i]);
     }
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, with the depth test on: drawn after the opaque world, it shades only the
+    // pixels still at the cleared depth, where nothing stands in front of the sky.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 class Camera;
 class Scene;
 
-// The sky behind everything: a gradient from the scene's sky material with sun and moon discs
-// where their lights come from, darkened as the light of the day fades.
+// The sky behind everything, drawn where nothing else is: a gradient from the scene's sky material
+// with sun and moon discs where their lights come from, darkened as the light of the day fades.
 class SkyPass {
   public:
     struct Colors {

@@ -9,6 +9,9 @@ inline int epoxy_gl_version() { return 30; }
 inline bool epoxy_is_desktop_gl() { return false; }
 
 inline void glClearDepth(double depth) { glClearDepthf(static_cast<float>(depth)); }
+inline void glDepthRange(double nearest, double farthest) {
+    glDepthRangef(static_cast<float>(nearest), static_cast<float>(farthest));
+}
 
 // Points always take their size from the vertex shader in ES; enabling it is a desktop step.
 #define GL_PROGRAM_POINT_SIZE 0x8642
