@@ -52,10 +52,10 @@ uint64_t Seed() {
     return s && *s ? std::strtoull(s, nullptr, 10) : 1;
 }
 
-// BLOCKISLE_BENCH_FIXED_STEP=1 runs the loading and the disc at 1/60 s a frame instead of the
-// wall time of the frame before, so that the world (its trees, drawn from the engine's random
-// generator as frames go by) and the bench views come out the same in every run and two builds
-// can be compared view for view.
+// BLOCKISLE_BENCH_FIXED_STEP=1 runs the disc at 1/60 s a frame instead of the wall time of the
+// frame before (the loading behind the card always steps 1/60 s), so that the world (its trees,
+// drawn from the engine's random generator as frames go by) and the bench views come out the same
+// in every run and two builds can be compared view for view.
 bool FixedStep() {
     const char* s = std::getenv("BLOCKISLE_BENCH_FIXED_STEP");
     return s && *s && *s != '0';
