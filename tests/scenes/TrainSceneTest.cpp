@@ -1,7 +1,9 @@
 #include "scenes/TrainScene.h"
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,14 +115,18 @@ TEST_F(TrainingScene, TheHintStaysOnScreenClearOfTheBarsAndTheCrossHairAtAnyUiSc
 
 // Every hint picture is painted, and no two are alike.
 TEST(TrainingPictures, ThirteenDifferentPictures) {
-    std::set<std::vector<uint8_t>> seen;
+    // Compared by a hash of their pixels: GCC 12's optimiser warns falsely on a set of byte
+    // vectors.
+    std::set<size_t> seen;
     for (int i = 1; i <= TrainingPictures::kCount; ++i) {
         const engine::Texture* t = TrainingPictures::Picture(i).texture.get();
         ASSERT_NE(t, nullptr) << i;
         int opaque = 0;
         for (size_t p = 3; p < t->pixels().size(); p += 4) opaque += t->pixels()[p] > 0;
         EXPECT_GT(opaque, 40) << i;
-        EXPECT_TRUE(seen.insert(t->pixels()).second) << i;
+        const std::string_view bytes(reinterpret_cast<const char*>(t->pixels().data()),
+                                     t->pixels().size());
+        EXPECT_TRUE(seen.insert(std::hash<std::string_view>{}(bytes)).second) << i;
     }
 }
 
