@@ -352,8 +352,8 @@ void BM_MemoryPerColumn(benchmark::State& state) {
 BENCHMARK(BM_MemoryPerColumn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Finding the main camera and the drawing camera in the scene of the built disc, as the world
-// generator, the options' effects and the renderer do every frame: each is a walk over every
-// object of the scene.
+// generator, the options' effects and the renderer do every frame: a walk over the scene's
+// cameras only, however many objects the disc holds.
 void BM_FindCamerasInTheBuiltWorld(benchmark::State& state) {
     World& w = Get();
     if (!w.app) {

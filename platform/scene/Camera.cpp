@@ -11,18 +11,25 @@ Camera* Camera::current() {
     return Engine::HasCurrent() ? current(Engine::Current().scene()) : nullptr;
 }
 
+// The scene's list holds every camera not yet freed; the state that decides whether one draws
+// (alive, enabled, active, depth, tag) is read here, at the time of asking.
+static bool Usable(const Camera& c) {
+    return c.enabled() && c.lifetime()->alive && c.gameObject().activeInHierarchy();
+}
+
 Camera* Camera::current(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : scene.FindObjectsOfType<Camera>())
-        if (c->enabled() && (!best || c->depth > best->depth)) best = c;
+    for (Camera* c : scene.cameras())
+        if (Usable(*c) && (!best || c->depth > best->depth)) best = c;
     return best;
 }
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject().tag == "MainCamera") return c;
-    return current();
+    const Scene& scene = Engine::Current().scene();
+    for (Camera* c : scene.cameras())
+        if (Usable(*c) && c->gameObject().tag == "MainCamera") return c;
+    return current(scene);
 }
 
 glm::mat4 Camera::ViewMatrix() const {

@@ -9,8 +9,8 @@ namespace engine {
 class Scene;
 
 // A perspective camera looking along its object's forward. Of the enabled cameras on active
-// objects the one of highest depth draws the frame (the first made wins a tie), so switching
-// views is a matter of enabling and disabling cameras.
+// objects the one of highest depth draws the frame (a tie goes to the earlier object, then to
+// the earlier component), so switching views is a matter of enabling and disabling cameras.
 class Camera : public Component {
   public:
     // Degrees: the vertical field on a landscape screen; on a portrait screen the horizontal one,

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {
@@ -90,6 +91,8 @@ class GameObject {
     Handle<GameObject> handle() { return Handle<GameObject>(this, life_); }
     bool destroyPending() const { return destroyPending_; }
     bool keepOnLoad() const { return keepOnLoad_; }
+    // Rises with each object the scene creates: the scene's object order.
+    uint64_t creationOrder() const { return creationOrder_; }
 
   private:
     friend class Scene;
@@ -104,6 +107,7 @@ class GameObject {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+    uint64_t creationOrder_ = 0;
     bool active_ = true;
     bool destroyPending_ = false;
     bool keepOnLoad_ = false;

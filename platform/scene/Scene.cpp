@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/Camera.h"
+
 namespace engine {
 
 Scene::~Scene() {
@@ -11,6 +13,7 @@ Scene::~Scene() {
 GameObject* Scene::Create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* o = objects_.back().get();
+    o->creationOrder_ = nextObjectOrder_++;
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -26,6 +29,15 @@ GameObject* Scene::Instantiate(const Prefab& prefab, const glm::vec3& position,
 
 void Scene::NoteNewComponent(Component& c) {
     pendingStart_.push_back(&c);
+    if (auto* camera = dynamic_cast<Camera*>(&c)) {
+        // The newest component of its object: after that object's other cameras, before those
+        // of every later object.
+        const uint64_t order = c.owner_->creationOrder_;
+        auto at = std::upper_bound(
+            cameras_.begin(), cameras_.end(), order,
+            [](uint64_t o, const Camera* k) { return o < k->gameObject().creationOrder(); });
+        cameras_.insert(at, camera);
+    }
 }
 
 void Scene::RunPendingStarts() {
@@ -106,6 +118,9 @@ void Scene::FlushDestroyed() {
     pendingComponentDestroy_.clear();
     for (size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i]->destroyPending_ && objects_[i]->life_->alive) DestroyNow(*objects_[i]);
+    // The cameras about to be freed: dead ones, and any a hook added to a dying object.
+    std::erase_if(cameras_,
+                  [](const Camera* c) { return !c->life_->alive || !c->owner_->life_->alive; });
     // Hooks run above may have asked for more destruction; those wait for the next frame.
     for (auto& o : objects_) {
         if (o->life_->alive) {

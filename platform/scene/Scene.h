@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "platform/scene/Prefab.h"
 
 namespace engine {
+
+class Camera;
 
 // The objects of the loaded scene, in creation order.
 class Scene {
@@ -56,6 +59,10 @@ class Scene {
     }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every camera on the scene's objects, in object then component order, whatever its state:
+    // the ones FindObjectsOfType<Camera>(true) would walk to, kept as they are added and freed
+    // so that finding the drawing camera each frame need not visit every object.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     size_t objectCount() const { return objects_.size(); }
 
     // Frame phases, called by the engine.
@@ -89,6 +96,8 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Camera*> cameras_;
+    uint64_t nextObjectOrder_ = 0;
     bool anyDestroyPending_ = false;
 };
 
