@@ -17,9 +17,11 @@ struct Output {
     std::vector<std::shared_ptr<AudioMixer::Voice>> voices;
 };
 
+// Never destroyed: an output's thread may still be mixing while the process runs its exit
+// handlers, and must not find the voices freed under it.
 Output& O() {
-    static Output o;
-    return o;
+    static Output* o = new Output;
+    return *o;
 }
 
 // Adds one voice into a stereo float buffer; false when it has finished.

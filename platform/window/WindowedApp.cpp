@@ -65,6 +65,8 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
 WindowedApp::WindowedApp(Engine& engine) : engine_(engine) {}
 
 WindowedApp::~WindowedApp() {
+    // The sound device pulls the mix on its own thread: stop it while everything it reads lives.
+    AudioDevice::Close();
     // GL objects of the renderer and ImGui belong to this window's context.
     if (window_) window_->MakeCurrent();
     engine_.drawHook = nullptr;
