@@ -22,22 +22,25 @@ void Place(engine::RectTransform* rt, float x, float y, float w, float h) {
     rt->sizeDelta = {w, h};
 }
 
-// The scale of the canvas the survival bars are drawn on, or `otherwise` while they are not shown.
-float BarsScale(const engine::Scene& scene, float otherwise) {
-    const engine::GameObject* bars = scene.Find("Bars");
-    for (const engine::Transform* t = bars ? &bars->transform() : nullptr; t; t = t->parent())
+}  // namespace
+
+float TrainingHintsDock::BarsScale(float otherwise) {
+    // Looked up by name only until found: a search walks every object of the scene.
+    if (!bars_.get())
+        if (engine::GameObject* found = gameObject().scene().Find("Bars")) bars_ = found->handle();
+    const engine::GameObject* bars = bars_.get();
+    if (!bars || !bars->activeInHierarchy()) return otherwise;
+    for (const engine::Transform* t = &bars->transform(); t; t = t->parent())
         if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>())
             return canvas->scaleFactor();
     return otherwise;
 }
 
-}  // namespace
-
 void TrainingHintsDock::Update() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
     const float designed = SurvivalUIScale::ScaleFor(w, h);
-    const float barsScale = BarsScale(gameObject().scene(), designed);
+    const float barsScale = BarsScale(designed);
     const auto total = [designed](float player) {
         return std::max(designed * player, SurvivalUIScale::kMinScale);
     };

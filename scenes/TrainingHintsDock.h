@@ -4,8 +4,9 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 // Keeps the training's hint box and its two picture places in the top part of the screen, clear
 // of the cross-hair in the middle, the touch controls along the bottom, the survival bars in the
@@ -32,6 +33,10 @@ class TrainingHintsDock : public engine::Component {
     void Update() override;
 
   private:
+    // The scale of the canvas the survival bars are drawn on, or `otherwise` while they are not
+    // shown.
+    float BarsScale(float otherwise);
     // Places the hints for a canvas scale (pixels per UI unit) and tells whether they fit.
     bool Layout(float scale, float barsScale);
+    engine::Handle<engine::GameObject> bars_;
 };
