@@ -25,8 +25,9 @@ cxxopts::Options MakeOptions() {
              cxxopts::value<std::string>(), "NAME")(
         "input", "play scripted input from a JSON timeline", cxxopts::value<std::string>(), "FILE")(
         "report", "on exit, write a JSON report of the run", cxxopts::value<std::string>(), "FILE")(
-        "screenshot", "render off-screen and save the last frame as PNG", cxxopts::value<std::string>(), "FILE")(
-        "size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
+        "screenshot", "render off-screen and save the last frame as PNG",
+        cxxopts::value<std::string>(),
+        "FILE")("size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
         "mute", "no sound");
     o.add_options()("random-input",
                     "play as a random player (walks, looks, jumps, builds, opens "
@@ -80,7 +81,8 @@ std::string CommandLine::Usage() {
     return MakeOptions().help() + "\n" + Options::HelpText();
 }
 
-std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
+std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
+                                              std::string& error) {
     auto options = MakeOptions();
     CommandLine c;
     try {
@@ -120,7 +122,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             c.ads = v == "on";
         }
         if (r.count("size") && !ParseSize(r["size"].as<std::string>(), c.width, c.height)) {
-            error = "bad value '" + r["size"].as<std::string>() + "' for --size (expected WxH, e.g. 1280x720)";
+            error = "bad value '" + r["size"].as<std::string>() +
+                    "' for --size (expected WxH, e.g. 1280x720)";
             return std::nullopt;
         }
         if (r.count("weather")) {
@@ -146,7 +149,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (a.rfind("--", 0) != 0) continue;
             const auto eq = a.find('=');
             const std::string name = a.substr(0, eq);
-            const std::string value = eq != std::string::npos ? a.substr(eq + 1) : (i + 1 < argc ? argv[i + 1] : "");
+            const std::string value =
+                eq != std::string::npos ? a.substr(eq + 1) : (i + 1 < argc ? argv[i + 1] : "");
             if (value == QuotedValue(e.what())) {
                 error = "bad value '" + value + "' for " + name;
                 return std::nullopt;

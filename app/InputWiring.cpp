@@ -4,12 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/input/sdl/GameControllerInput.h"
-#include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/input/sdl/TouchControls.h"
-#include "platform/runtime/Engine.h"
-#include "platform/window/Window.h"
 #include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"

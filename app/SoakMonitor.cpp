@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
+#include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "scenes/FallRescue.h"
 #include "scenes/GameScene.h"
 #include "survival/HPUSTGOLOD.h"

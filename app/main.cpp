@@ -15,21 +15,14 @@
 #include "app/SoakMonitor.h"
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/FileWriter.h"
-#include "platform/runtime/HeadlessRunner.h"
-#include "platform/gui/LoadingScreen.h"
 #include "platform/core/Log.h"
+#include "platform/gui/LoadingScreen.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessRunner.h"
 #include "platform/runtime/LocalAds.h"
 #include "platform/window/SdlWebOpener.h"
-#include "platform/window/WindowedApp.h"
-#include "platform/core/Log.h"
-#include "platform/input/ScriptedInput.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/HeadlessRunner.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneNames.h"
@@ -38,7 +31,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "blockisle: %s\n", message.c_str());
@@ -139,8 +134,8 @@ int main(int argc, char** argv) {
     if (!cl->screenshotFile.empty()) {
         // Off-screen: no display is needed, the last frame goes to the file.
         const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
-        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height, static_cast<int>(n), error,
-                                1.0f / 60.0f, &windowStats)) {
+        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height,
+                                static_cast<int>(n), error, 1.0f / 60.0f, &windowStats)) {
             std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
             return 1;
         }
@@ -161,10 +156,11 @@ int main(int argc, char** argv) {
         wo.mute = cl->mute;
         auto app = engine::WindowedApp::Create(engine, wo, error);
         if (!app) {
-            std::fprintf(stderr,
-                         "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
-                         "to render off-screen\n",
-                         error.c_str());
+            std::fprintf(
+                stderr,
+                "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
+                "to render off-screen\n",
+                error.c_str());
             return 1;
         }
         ConnectWindowInput(engine, app->window());

@@ -26,7 +26,8 @@ struct Ground {
         ChunkSunLightComputer::ComputeRays(*world.map, cx, cz);
         ChunkSunLightComputer::Scatter(*world.map, columns, cx, cz);
     }
-    // Stores a cell and repairs both light fields, as the editing entry does (without its rebuild requests).
+    // Stores a cell and repairs both light fields, as the editing entry does (without its rebuild
+    // requests).
     void Edit(const Block* block, const Vector3i& pos) {
         world.map->SetBlock(BlockData(block), pos);
         SunLightComputer::RecomputeLightAtPosition(*world.map, pos);

@@ -13,9 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/WeatherSetup.h"
 #include "timeofday/DayNightRig.h"

@@ -20,12 +20,15 @@ struct Filled {
         for (int z = 0; z < kSide; ++z)
             for (int y = 0; y < kSide; ++y)
                 for (int x = 0; x < kSide; ++x) {
-                    if (rng() % 3 == 0) world.map->SetBlock(world.Get(rng() % 2 ? "Stone" : "Dirt"), x, y, z);
-                    else world.map->SetBlock(BlockData(), x, y, z);  // every chunk exists
+                    if (rng() % 3 == 0)
+                        world.map->SetBlock(world.Get(rng() % 2 ? "Stone" : "Dirt"), x, y, z);
+                    else
+                        world.map->SetBlock(BlockData(), x, y, z);  // every chunk exists
                     world.map->GetLightmap().SetLight(static_cast<uint8_t>(rng() % 16), x, y, z);
                     world.map->GetSunLightmap().SetLight(static_cast<uint8_t>(rng() % 16), x, y, z);
                 }
-        // Sun heights of rolling ground between y = 8 and 40, so about half the cells lie in the ray.
+        // Sun heights of rolling ground between y = 8 and 40, so about half the cells lie in the
+        // ray.
         for (int z = 0; z < kSide; ++z)
             for (int x = 0; x < kSide; ++x)
                 world.map->GetSunLightmap().SetSunHeight(24 + (x * 5 + z * 3) % 33 - 16, x, z);
@@ -45,9 +48,9 @@ Filled& Data() {
 
 void SetPerRead(benchmark::State& state, int64_t readsPerIteration) {
     state.SetItemsProcessed(state.iterations() * readsPerIteration);
-    state.counters["per_read"] = benchmark::Counter(static_cast<double>(readsPerIteration),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_read"] = benchmark::Counter(
+        static_cast<double>(readsPerIteration),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <class Read>
@@ -75,23 +78,38 @@ void Scattered(benchmark::State& state, Read read) {
 
 auto BlockRead() {
     const Map* map = Data().world.map;
-    return [map](int x, int y, int z) { return static_cast<unsigned>(map->GetBlock(x, y, z).IsEmpty()); };
+    return [map](int x, int y, int z) {
+        return static_cast<unsigned>(map->GetBlock(x, y, z).IsEmpty());
+    };
 }
 auto LightRead() {
     const LightMap* lights = &Data().world.map->GetLightmap();
-    return [lights](int x, int y, int z) { return static_cast<unsigned>(lights->GetLight(x, y, z)); };
+    return
+        [lights](int x, int y, int z) { return static_cast<unsigned>(lights->GetLight(x, y, z)); };
 }
 auto SunLightRead() {
     const SunLightMap* sun = &Data().world.map->GetSunLightmap();
     return [sun](int x, int y, int z) { return static_cast<unsigned>(sun->GetLight(x, y, z)); };
 }
 
-void BM_MapGetBlock(benchmark::State& state) { Walk(state, BlockRead()); }
-void BM_MapGetBlockScattered(benchmark::State& state) { Scattered(state, BlockRead()); }
-void BM_LightMapGetLight(benchmark::State& state) { Walk(state, LightRead()); }
-void BM_LightMapGetLightScattered(benchmark::State& state) { Scattered(state, LightRead()); }
-void BM_SunLightMapGetLight(benchmark::State& state) { Walk(state, SunLightRead()); }
-void BM_SunLightMapGetLightScattered(benchmark::State& state) { Scattered(state, SunLightRead()); }
+void BM_MapGetBlock(benchmark::State& state) {
+    Walk(state, BlockRead());
+}
+void BM_MapGetBlockScattered(benchmark::State& state) {
+    Scattered(state, BlockRead());
+}
+void BM_LightMapGetLight(benchmark::State& state) {
+    Walk(state, LightRead());
+}
+void BM_LightMapGetLightScattered(benchmark::State& state) {
+    Scattered(state, LightRead());
+}
+void BM_SunLightMapGetLight(benchmark::State& state) {
+    Walk(state, SunLightRead());
+}
+void BM_SunLightMapGetLightScattered(benchmark::State& state) {
+    Scattered(state, SunLightRead());
+}
 
 }  // namespace
 

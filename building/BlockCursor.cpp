@@ -6,11 +6,11 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 
 // Pauses and resumes the game. Escape sends "OnPause" or "OnResume" to every component of this
 // object; the time scale is the only pause state (paused at 0.1 or less). Tab frees the pointer

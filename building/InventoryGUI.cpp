@@ -4,11 +4,8 @@
 
 #include "building/Builder.h"
 #include "building/GUIManager.h"
-#include "platform/runtime/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
-#include "platform/gui/GUILayout.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Screen.h"
 #include "platform/gui/GUILayout.h"
 #include "platform/runtime/Engine.h"
 #include "world/Block.h"

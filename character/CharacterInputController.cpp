@@ -5,9 +5,9 @@
 #include "character/CharacterCollider.h"
 #include "character/CharacterMotor.h"
 #include "character/CharacterMotorSwimming.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
 #include "world/Map.h"
 
 void CharacterInputController::FindParts() {

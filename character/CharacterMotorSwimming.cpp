@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "character/CharacterCollider.h"
+#include "platform/core/MathUtil.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/MathUtil.h"
 
 void CharacterMotorSwimming::Awake() {
     character = gameObject().GetComponent<CharacterCollider>();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/Engine.h"
 #include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Transform.h"
 
 void MouseLook::Start() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Texture.h"
 #include "content/AtlasPainter.h"
+#include "platform/render/Texture.h"
 #include "world/Block.h"
 
 class BlockSet;

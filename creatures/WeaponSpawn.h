@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Routine.h"
 #include "world/Vector3i.h"

@@ -5,8 +5,8 @@
 
 #include "creatures/SpawnGround.h"
 #include "creatures/ZombieAI.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "world/Map.h"
 
 void ZombieSpawn::Start() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/scene/Component.h"
 #include <optional>
 #include <vector>
+#include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Routine.h"
 #include "world/Vector3i.h"

@@ -5,8 +5,8 @@
 #include "platform/render/RenderSettings.h"
 
 #include "lighting/ChunkSunLightComputer.h"
-#include "platform/scene/Camera.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"

@@ -5,9 +5,9 @@
 
 #include "generation/TerrainGenerator.h"
 #include "generation/TreeGenerator.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Handle.h"
 #include "platform/scene/Routine.h"
 #include "world/ColumnMap.h"
 

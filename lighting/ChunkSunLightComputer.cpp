@@ -11,12 +11,14 @@ std::vector<Vector3i> ChunkSunLightComputer::list;
 
 void ChunkSunLightComputer::ComputeRays(Map& map, int cx, int cz) {
     for (int z = 16 * cz - 1; z <= 16 * cz + 16; ++z)
-        for (int x = 16 * cx - 1; x <= 16 * cx + 16; ++x) SunLightComputer::ComputeRayAtPosition(map, x, z);
+        for (int x = 16 * cx - 1; x <= 16 * cx + 16; ++x)
+            SunLightComputer::ComputeRayAtPosition(map, x, z);
 }
 
 int ChunkSunLightComputer::ComputeMaxY(const SunLightMap& lightmap, int x, int z) {
-    return std::max({lightmap.GetSunHeight(x, z), lightmap.GetSunHeight(x - 1, z), lightmap.GetSunHeight(x + 1, z),
-                     lightmap.GetSunHeight(x, z - 1), lightmap.GetSunHeight(x, z + 1)});
+    return std::max({lightmap.GetSunHeight(x, z), lightmap.GetSunHeight(x - 1, z),
+                     lightmap.GetSunHeight(x + 1, z), lightmap.GetSunHeight(x, z - 1),
+                     lightmap.GetSunHeight(x, z + 1)});
 }
 
 void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, int cx, int cz) {
@@ -33,6 +35,7 @@ void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, int cx, int 
 
 void ChunkSunLightComputer::Scatter(Map& map, ColumnMap& columnMap, std::vector<Vector3i>& cells) {
     // A lit cell of a column the generator has not taken yet keeps its light but passes nothing on.
-    LightComputerUtils::Flood(map, map.GetSunLightmap(), cells,
-                              [&columnMap](const Vector3i& p) { return columnMap.IsBuilt(p.x >> 4, p.z >> 4); });
+    LightComputerUtils::Flood(map, map.GetSunLightmap(), cells, [&columnMap](const Vector3i& p) {
+        return columnMap.IsBuilt(p.x >> 4, p.z >> 4);
+    });
 }

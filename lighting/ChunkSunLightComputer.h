@@ -12,7 +12,7 @@ class SunLightMap;
 // Sunlight of a freshly generated chunk column: its sun rays, then the light that the column's
 // sunlit cells shed sideways into shadowed neighbours. Static work list: not re-entrant.
 class ChunkSunLightComputer {
-public:
+  public:
     static constexpr uint8_t MIN_LIGHT = 1;
     static constexpr uint8_t MAX_LIGHT = 15;
     static constexpr uint8_t STEP_LIGHT = 1;
@@ -23,7 +23,7 @@ public:
     // enters columns that are not built yet but does not travel on from there.
     static void Scatter(Map& map, ColumnMap& columnMap, int cx, int cz);
 
-private:
+  private:
     static void Scatter(Map& map, ColumnMap& columnMap, std::vector<Vector3i>& list);
     // Highest sun height among column (x, z) and its four horizontal neighbours.
     static int ComputeMaxY(const SunLightMap& lightmap, int x, int z);

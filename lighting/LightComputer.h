@@ -11,7 +11,7 @@ class Map;
 // emitting blocks through empty and see-through cells, losing 1 when it leaves an empty cell and 2
 // when it leaves a block. Static work lists: not re-entrant.
 class LightComputer {
-public:
+  public:
     static constexpr uint8_t MIN_LIGHT = 1;
     static constexpr uint8_t MAX_LIGHT = 15;
     static constexpr uint8_t STEP_LIGHT = 1;
@@ -20,7 +20,7 @@ public:
     // cell when it was brighter than the new block emits, then floods from the new block.
     static void RecomputeLightAtPosition(Map& map, const Vector3i& pos);
 
-private:
+  private:
     static void Scatter(Map& map, const Vector3i& pos);
     // Seeds the emitting cells the list holds when called, then floods from every cell of the list
     // (walked by index while it grows).

@@ -9,7 +9,7 @@
 
 // Helpers shared by every light flood fill.
 class LightComputerUtils {
-public:
+  public:
     // Light lost when light leaves a cell holding `block`: 1 for an empty cell, 2 otherwise.
     static int GetLightStep(const BlockData& block) { return block.IsEmpty() ? 1 : 2; }
 
@@ -18,10 +18,11 @@ public:
     static void SetLightDirty(Map& map, const Vector3i& pos);
 
     // The flood fill of both light fields (a LightMap or a SunLightMap), walking the list by index
-    // while it grows: a cell below y = 0 is skipped; otherwise its light minus its step goes to each
-    // empty or see-through neighbour that was darker, which is then appended, and stops where it
-    // would fall below 2; non-empty neighbours are marked light-dirty. passesOn(p) can keep a lit
-    // cell from spreading further. No visited set: a cell is appended again each time it brightens.
+    // while it grows: a cell below y = 0 is skipped; otherwise its light minus its step goes to
+    // each empty or see-through neighbour that was darker, which is then appended, and stops where
+    // it would fall below 2; non-empty neighbours are marked light-dirty. passesOn(p) can keep a
+    // lit cell from spreading further. No visited set: a cell is appended again each time it
+    // brightens.
     template <class Field, class PassesOn>
     static void Flood(Map& map, Field& field, std::vector<Vector3i>& list, PassesOn passesOn) {
         for (size_t i = 0; i < list.size(); ++i) {
@@ -32,7 +33,8 @@ public:
             for (const Vector3i& d : Vector3i::directions) {
                 const Vector3i n = p + d;
                 const BlockData nb = map.GetBlock(n);
-                if (nb.IsAlpha() && field.SetMaxLight(static_cast<uint8_t>(light), n)) list.push_back(n);
+                if (nb.IsAlpha() && field.SetMaxLight(static_cast<uint8_t>(light), n))
+                    list.push_back(n);
                 if (!nb.IsEmpty()) SetLightDirty(map, n);
             }
         }
@@ -42,7 +44,7 @@ public:
         bool operator()(const Vector3i&) const { return true; }
     };
 
-private:
+  private:
     // Sets lightDirty on the chunk's renderer when the chunk exists and has a live renderer.
     static void SetChunkLightDirty(Map& map, const Vector3i& chunkPos);
 };

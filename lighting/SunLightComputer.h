@@ -12,7 +12,7 @@ class Map;
 // through empty and see-through cells, losing 1 when it leaves an empty cell and 2 when it leaves a
 // block. Static work lists: not re-entrant.
 class SunLightComputer {
-public:
+  public:
     static constexpr uint8_t MIN_LIGHT = 1;
     static constexpr uint8_t MAX_LIGHT = 15;
     static constexpr uint8_t STEP_LIGHT = 1;
@@ -21,7 +21,7 @@ public:
     static void ComputeRayAtPosition(Map& map, int x, int z);
     static void RecomputeLightAtPosition(Map& map, const Vector3i& pos);
 
-private:
+  private:
     // Floods from the cells of the list, walked by index while it grows.
     static void Scatter(Map& map, std::vector<Vector3i>& list);
     static void RemoveLight(Map& map, const Vector3i& pos);

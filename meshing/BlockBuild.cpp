@@ -5,19 +5,19 @@
 #include "meshing/FluidBuilder.h"
 #include "world/Block.h"
 
-void Cube::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map, MeshBuilder& mesh,
-                 bool onlyLight) const {
+void Cube::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
+                 MeshBuilder& mesh, bool onlyLight) const {
     CubeBuilder::Build(localPos, worldPos, map, mesh, onlyLight);
 }
-void Cross::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map, MeshBuilder& mesh,
-                  bool onlyLight) const {
+void Cross::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
+                  MeshBuilder& mesh, bool onlyLight) const {
     CrossBuilder::Build(localPos, worldPos, map, mesh, onlyLight);
 }
-void Cactus::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map, MeshBuilder& mesh,
-                   bool onlyLight) const {
+void Cactus::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
+                   MeshBuilder& mesh, bool onlyLight) const {
     CactusBuilder::Build(localPos, worldPos, map, mesh, onlyLight);
 }
-void Fluid::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map, MeshBuilder& mesh,
-                  bool onlyLight) const {
+void Fluid::Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
+                  MeshBuilder& mesh, bool onlyLight) const {
     FluidBuilder::Build(localPos, worldPos, map, mesh, onlyLight);
 }

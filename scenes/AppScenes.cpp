@@ -1,8 +1,8 @@
 #include "scenes/AppScenes.h"
 
-#include "scenes/MenuScene.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/MenuScene.h"
 
 bool RegisterAppScenes(engine::Engine& engine, std::string& error) {
     if (!RegisterGameScenes(engine, error)) return false;

@@ -1,8 +1,8 @@
 #include "scenes/CreaturesSetup.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "creatures/AnimalAI.h"
 #include "creatures/SpigSpawn.h"
@@ -32,8 +32,8 @@ void CreaturesSetup::Setup(engine::Scene& scene, const SurvivalSetup::Prefabs& i
 
     auto* weapons = scene.Create("WeaponSpawner")->AddComponent<WeaponSpawn>();
     // The pick-ups of the four weapons in turn; the axe and the sword come up once more.
-    weapons->weap = {items.axe,   items.pick, items.sword, items.lopata, items.axe,
-                     items.pick,  items.sword, items.lopata, items.axe,  items.sword};
+    weapons->weap = {items.axe,  items.pick,  items.sword,  items.lopata, items.axe,
+                     items.pick, items.sword, items.lopata, items.axe,    items.sword};
     weapons->emty_gm = probe;
 
     auto* zombies = scene.Create("ZombieSpawner")->AddComponent<ZombieSpawn>();

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "character/CharacterCollider.h"
+#include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Log.h"
 #include "survival/PlayerCOntr.h"
 #include "world/Map.h"
 

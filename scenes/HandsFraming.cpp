@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Screen.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Screen.h"
 
 void HandsFraming::Update() {
     const engine::Transform* parent = transform().parent();

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 
 class WorldGenerator;
 

@@ -4,6 +4,7 @@
 
 #include "creatures/PigTrainSpawn.h"
 #include "creatures/ZombieSpawn.h"
+#include "flow/ADS.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkBuilder.h"
 #include "meshing/ChunkNeighbourhood.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/RenderSettings.h"
-#include "flow/ADS.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
@@ -24,7 +24,8 @@ void ResetProcessState() {
     // ChunkSunLightComputer::list) are private and emptied at every use, so they are not touched.
     ChunkNeighbourhood::current.Release();
     ChunkBuilder::meshData.Clear();
-    // generation/: the end of the loading phase, read by the spawners and the training that wait for it.
+    // generation/: the end of the loading phase, read by the spawners and the training that wait
+    // for it.
     WorldGenerator::load_end = false;
     // survival/: the vitals, the player's attack and bed flags, the start position, the meat
     // count and the sleep state.

@@ -1,8 +1,8 @@
 #include "scenes/SurvivalSlotHighlight.h"
 
-#include "platform/scene/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "scenes/CloudLayer.h"
 #include "scenes/WeatherSounds.h"
 #include "timeofday/ToD_Base.h"

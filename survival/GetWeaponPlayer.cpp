@@ -1,10 +1,10 @@
 #include "survival/GetWeaponPlayer.h"
 
 #include "flow/ADS.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 
 void HPUSTGOLOD::Start() {
     if (engine::GameObject* overlay = blood_screen_go.get())

@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
-#include "platform/scene/Prefab.h"
 #include "platform/gui/Sprite.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
 #include "world/Vector3i.h"
 
 namespace engine {

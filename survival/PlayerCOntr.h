@@ -4,7 +4,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 

@@ -4,9 +4,9 @@
 
 #include "building/Builder.h"
 #include "character/MapRayIntersection.h"
+#include "platform/core/MathUtil.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/MathUtil.h"
 #include "world/Map.h"
 
 void RAyCast::Start() {

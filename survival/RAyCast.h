@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "character/Ray.h"
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "world/Vector3i.h"
 

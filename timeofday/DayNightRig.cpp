@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/runtime/Engine.h"
-#include "platform/scene/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
 #include "timeofday/ToD_Base.h"
 #include "timeofday/ToD_Debug.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Handle.h"
 #include "platform/scene/Light.h"
 #include "timeofday/Timeset.h"
 

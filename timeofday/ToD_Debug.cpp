@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "timeofday/ToD_Base.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/scene/Component.h"
-#include "platform/gui/GUISkin.h"
 #include "platform/core/Handle.h"
+#include "platform/gui/GUISkin.h"
+#include "platform/scene/Component.h"
 
 class ToD_Base;
 

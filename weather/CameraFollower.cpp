@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene/Camera.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 
 glm::vec3 CameraFollower::PlaceFor(const glm::vec3& camera, double seconds) const {

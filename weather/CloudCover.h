@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 // Lets one cloud colour describe how overcast the sky is. The weather blends `clouds`, the
 // material of the scattered clouds; its alpha runs from 0 (no clouds) through 1 (scattered

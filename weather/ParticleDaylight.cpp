@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Light.h"
-#include "platform/render/ParticleSystem.h"
 
 void ParticleDaylight::Awake() {
     if (auto* ps = gameObject().GetComponent<engine::ParticleSystem>()) color = ps->startColor;

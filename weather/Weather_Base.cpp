@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Controller.h"
 #include "weather/Weather_SoundFade.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/runtime/Engine.h"
-#include "platform/scene/Light.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Base.h"
 #include "weather/Weather_Cloudy.h"

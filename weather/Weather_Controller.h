@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Handle.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "weather/WeatherType.h"
 
 class Weather_Base;

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "weather/Weather_Controller.h"
 
 namespace {

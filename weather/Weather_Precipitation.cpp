@@ -1,8 +1,8 @@
 #include "weather/Weather_Precipitation.h"
 
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Engine.h"
 
 void Weather_Precipitation::StartKind() {
     _fEndParticleTimerStart = 0.0f;

@@ -1,9 +1,9 @@
 #include "weather/Weather_Thunderstorm.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Light.h"
-#include "platform/core/Log.h"
 
 void Weather_Thunderstorm::TurnOnRain() {
     TurnOnPrecipitation("We are missing rain particles on: " + gameObject().name +

@@ -11,7 +11,7 @@ class Material;  // platform/Material.h
 // image (sub-mesh i of a chunk mesh is drawn with the material of atlas i), and whether the atlas
 // has transparent texels; blocks of such an atlas are see-through for face culling and for light.
 class Atlas {
-public:
+  public:
     Atlas() = default;
     Atlas(std::string name_, int width_, int height_, bool alpha_ = false)
         : name(std::move(name_)), width(width_), height(height_), alpha(alpha_) {}

@@ -46,7 +46,8 @@ int BlockSet::IndexOfAtlas(const Atlas* atlas) const {
 }
 
 std::vector<std::shared_ptr<engine::Material>> BlockSet::GetMaterials(int count) const {
-    std::vector<std::shared_ptr<engine::Material>> materials(static_cast<size_t>(count < 0 ? 0 : count));
+    std::vector<std::shared_ptr<engine::Material>> materials(
+        static_cast<size_t>(count < 0 ? 0 : count));
     for (size_t i = 0; i < materials.size() && i < atlases.size(); ++i)
         if (atlases[i]) materials[i] = atlases[i]->material;
     return materials;

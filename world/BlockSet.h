@@ -13,9 +13,10 @@
 // (the block-set data file, or a test): pass the contents to the constructor, or add them with
 // AddAtlas / Add and call InitBlocks() once done when the component is already enabled.
 class BlockSet : public engine::Component {
-public:
+  public:
     BlockSet() = default;
-    BlockSet(std::vector<std::shared_ptr<Atlas>> atlases_, std::vector<std::shared_ptr<Block>> blocks_)
+    BlockSet(std::vector<std::shared_ptr<Atlas>> atlases_,
+             std::vector<std::shared_ptr<Block>> blocks_)
         : atlases(std::move(atlases_)), blockSet(std::move(blocks_)) {}
 
     // Initialises every block in list order.

@@ -7,7 +7,9 @@ ChunkRendererBase* Chunk::GetChunkRendererInstance() {
     if (!chunkRenderer) {
         if (!ChunkRendererBase::factory) {
             static bool reported = false;
-            if (!reported) engine::Log::Write("world: no chunk renderer maker installed; chunks are not drawn");
+            if (!reported)
+                engine::Log::Write(
+                    "world: no chunk renderer maker installed; chunks are not drawn");
             reported = true;
             return nullptr;
         }

@@ -7,10 +7,11 @@
 #include "world/Check.h"
 #include "world/Vector2i.h"
 
-// A fixed 16x16 block of values addressed by local (x, z) 0..15, x fastest; every cell starts at zero.
+// A fixed 16x16 block of values addressed by local (x, z) 0..15, x fastest; every cell starts at
+// zero.
 template <class I>
 class Chunk2D {
-public:
+  public:
     static constexpr int SIZE = 16;
 
     I Get(int x, int z) const { return chunk[Index(x, z)]; }
@@ -18,10 +19,11 @@ public:
 
     std::array<I, SIZE * SIZE> chunk{};
 
-private:
+  private:
     static size_t Index(int x, int z) {
         if ((x | z) & ~(SIZE - 1))
-            WorldIndexFailure("Chunk2D: local position " + Vector2i(x, z).ToString() + " outside 0..15");
+            WorldIndexFailure("Chunk2D: local position " + Vector2i(x, z).ToString() +
+                              " outside 0..15");
         return static_cast<size_t>(x | (z << 4));
     }
 };

@@ -11,7 +11,7 @@
 // y, then z; every cell starts at the element type's zero value.
 template <class I>
 class Chunk3D {
-public:
+  public:
     static constexpr int SIZE = 16;
 
     I Get(const Vector3i& pos) const { return Get(pos.x, pos.y, pos.z); }
@@ -21,11 +21,12 @@ public:
 
     std::array<I, SIZE * SIZE * SIZE> chunk{};
 
-private:
+  private:
     static size_t Index(int x, int y, int z) {
         // Callers pass masked coordinates, for which the compiler drops this test.
         if ((x | y | z) & ~(SIZE - 1))
-            WorldIndexFailure("Chunk3D: local position " + Vector3i(x, y, z).ToString() + " outside 0..15");
+            WorldIndexFailure("Chunk3D: local position " + Vector3i(x, y, z).ToString() +
+                              " outside 0..15");
         return static_cast<size_t>(x | (y << 4) | (z << 8));
     }
 };

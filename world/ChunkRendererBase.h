@@ -11,7 +11,7 @@ class Map;
 // frame step (a full rebuild absorbs a pending colours-only one); the map and the light computers
 // only set them.
 class ChunkRendererBase : public engine::Component {
-public:
+  public:
     // A full rebuild is pending.
     bool dirty = false;
     // A colours-only rebuild is pending.

@@ -8,9 +8,9 @@
 // The world generator's record of chunk columns (chunk x, chunk z): which ones it has taken, and
 // the nearest one it has not.
 class ColumnMap {
-public:
+  public:
     class ColumnChunk {
-    public:
+      public:
         bool built = false;
     };
 
@@ -28,6 +28,6 @@ public:
     static constexpr int kMaxRadius = 64;
     List2D<ColumnChunk> columns;
 
-private:
+  private:
     bool refusedReported_ = false;
 };

@@ -8,7 +8,7 @@
 // Block light of every cell on the scale 1 (dark) .. 15 (full), one byte per cell in 16x16x16
 // blocks made on first write. A stored 0 means never written; every read gives at least 1.
 class LightMap {
-public:
+  public:
     uint8_t GetLight(int x, int y, int z) const {
         const Chunk3D<uint8_t>* block = lights.GetChunk(x >> 4, y >> 4, z >> 4);
         const uint8_t stored = block ? block->Get(x & 15, y & 15, z & 15) : 0;
@@ -27,7 +27,9 @@ public:
         block->Set(light, x & 15, y & 15, z & 15);
         return true;
     }
-    bool SetMaxLight(uint8_t light, const Vector3i& pos) { return SetMaxLight(light, pos.x, pos.y, pos.z); }
+    bool SetMaxLight(uint8_t light, const Vector3i& pos) {
+        return SetMaxLight(light, pos.x, pos.y, pos.z);
+    }
 
     Map3D<uint8_t> lights{0};
 };

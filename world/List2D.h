@@ -13,7 +13,7 @@
 // fastest in memory, growing exactly to each position added; unset slots read as none.
 template <class T>
 class List2D {
-public:
+  public:
     List2D() = default;
     List2D(const Vector2i& min, const Vector2i& max) : min_(min), max_(max), size_(max - min) {
         list_.resize(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y));
@@ -23,8 +23,10 @@ public:
 
     bool IsCorrectIndex(const Vector2i& pos) const { return IsCorrectIndex(pos.x, pos.y); }
     bool IsCorrectIndex(int x, int y) const {
-        return (static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) < static_cast<uint32_t>(size_.x)) &
-               (static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) < static_cast<uint32_t>(size_.y));
+        return (static_cast<uint32_t>(x) - static_cast<uint32_t>(min_.x) <
+                static_cast<uint32_t>(size_.x)) &
+               (static_cast<uint32_t>(y) - static_cast<uint32_t>(min_.y) <
+                static_cast<uint32_t>(size_.y));
     }
 
     T* Get(const Vector2i& pos) const { return Get(pos.x, pos.y); }
@@ -33,7 +35,9 @@ public:
         return list_[Index(x, y)].get();
     }
     T* SafeGet(const Vector2i& pos) const { return SafeGet(pos.x, pos.y); }
-    T* SafeGet(int x, int y) const { return IsCorrectIndex(x, y) ? list_[Index(x, y)].get() : nullptr; }
+    T* SafeGet(int x, int y) const {
+        return IsCorrectIndex(x, y) ? list_[Index(x, y)].get() : nullptr;
+    }
 
     void Set(std::unique_ptr<T> obj, const Vector2i& pos) { Set(std::move(obj), pos.x, pos.y); }
     void Set(std::unique_ptr<T> obj, int x, int y) {
@@ -47,12 +51,15 @@ public:
         if (newMin != min_ || newMax != max_) Resize(newMin, newMax);
         Set(std::move(obj), pos);
     }
-    void AddOrReplace(std::unique_ptr<T> obj, int x, int y) { AddOrReplace(std::move(obj), {x, y}); }
+    void AddOrReplace(std::unique_ptr<T> obj, int x, int y) {
+        AddOrReplace(std::move(obj), {x, y});
+    }
 
     void Resize(const Vector2i& newMin, const Vector2i& newMax) {
         if (!(newMin.x <= min_.x && newMin.y <= min_.y && max_.x <= newMax.x && max_.y <= newMax.y))
-            WorldIndexFailure("List2D.Resize: new box " + newMin.ToString() + " .. " + newMax.ToString() +
-                              " does not contain the old box " + min_.ToString() + " .. " + max_.ToString());
+            WorldIndexFailure("List2D.Resize: new box " + newMin.ToString() + " .. " +
+                              newMax.ToString() + " does not contain the old box " +
+                              min_.ToString() + " .. " + max_.ToString());
         List2D grown(newMin, newMax);
         for (int x = min_.x; x < max_.x; ++x)
             for (int y = min_.y; y < max_.y; ++y) grown.Set(std::move(list_[Index(x, y)]), x, y);
@@ -65,7 +72,7 @@ public:
     }
     T* GetInstance(int x, int y) { return GetInstance({x, y}); }
 
-private:
+  private:
     // The rare path of GetInstance, kept out of line so that the common one inlines.
     [[gnu::noinline]] T* Create(const Vector2i& pos) {
         auto created = std::make_unique<T>();
@@ -74,11 +81,12 @@ private:
         return raw;
     }
     size_t Index(int x, int y) const {
-        return static_cast<size_t>(x - min_.x) + static_cast<size_t>(size_.x) * static_cast<size_t>(y - min_.y);
+        return static_cast<size_t>(x - min_.x) +
+               static_cast<size_t>(size_.x) * static_cast<size_t>(y - min_.y);
     }
     [[noreturn]] void Fail(const char* what, const Vector2i& pos) const {
-        WorldIndexFailure(std::string("List2D.") + what + ": position " + pos.ToString() + " outside the box " +
-                          min_.ToString() + " .. " + max_.ToString());
+        WorldIndexFailure(std::string("List2D.") + what + ": position " + pos.ToString() +
+                          " outside the box " + min_.ToString() + " .. " + max_.ToString());
     }
 
     std::vector<std::unique_ptr<T>> list_;

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "world/WorldReach.h"
@@ -16,7 +14,8 @@ void Map::Awake() {
 }
 
 void Map::SetBlock(const BlockData& block, int x, int y, int z) {
-    if (Chunk* chunk = GetChunkInstance({x >> 4, y >> 4, z >> 4})) chunk->SetBlock(block, x & 15, y & 15, z & 15);
+    if (Chunk* chunk = GetChunkInstance({x >> 4, y >> 4, z >> 4}))
+        chunk->SetBlock(block, x & 15, y & 15, z & 15);
 }
 
 Chunk* Map::GetChunkInstance(const Vector3i& chunkPos) {

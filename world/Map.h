@@ -1,13 +1,13 @@
 #pragma once
 
-#include "world/LightMap.h"
-#include "world/SunLightMap.h"
-#include "platform/scene/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
 #include "world/BlockData.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
+#include "world/LightMap.h"
 #include "world/List3D.h"
+#include "world/SunLightMap.h"
 #include "world/Vector3i.h"
 
 // The world: a component that owns every chunk and the two light fields and refers to the
@@ -15,7 +15,7 @@
 // chunk (x >> 4, y >> 4, z >> 4) at local (x & 15, y & 15, z & 15); chunk layers start at 0, so
 // nothing exists below y = 0.
 class Map : public engine::Component {
-public:
+  public:
     // Creation step: empty chunks and light maps, then the scene's block set.
     void Awake() override;
 
@@ -28,7 +28,9 @@ public:
 
     // Stores a cell, making its chunk if needed; dropped below chunk layer 0. Touches neither
     // light nor meshes.
-    void SetBlock(const BlockData& block, const Vector3i& pos) { SetBlock(block, pos.x, pos.y, pos.z); }
+    void SetBlock(const BlockData& block, const Vector3i& pos) {
+        SetBlock(block, pos.x, pos.y, pos.z);
+    }
     void SetBlock(const BlockData& block, int x, int y, int z);
     void SetBlock(const Block* block, const Vector3i& pos) { SetBlock(BlockData(block), pos); }
     void SetBlock(const Block* block, int x, int y, int z) { SetBlock(BlockData(block), x, y, z); }
@@ -55,7 +57,7 @@ public:
     SunLightMap& GetSunLightmap() { return sunLightmap; }
     const SunLightMap& GetSunLightmap() const { return sunLightmap; }
 
-private:
+  private:
     engine::Handle<BlockSet> blockSet;
     List3D<Chunk> chunks;
     SunLightMap sunLightmap;

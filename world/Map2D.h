@@ -7,7 +7,7 @@
 // that were never written read as defaultValue.
 template <class I>
 class Map2D {
-public:
+  public:
     Map2D() = default;
     explicit Map2D(I defaultValue_) : defaultValue(defaultValue_) {}
 

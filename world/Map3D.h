@@ -9,12 +9,14 @@
 // holds zeros.
 template <class I>
 class Map3D {
-public:
+  public:
     Map3D() = default;
     explicit Map3D(I defaultValue_) : defaultValue(defaultValue_) {}
 
     void Set(I val, const Vector3i& pos) { Set(val, pos.x, pos.y, pos.z); }
-    void Set(I val, int x, int y, int z) { GetChunkInstance(x >> 4, y >> 4, z >> 4)->Set(val, x & 15, y & 15, z & 15); }
+    void Set(I val, int x, int y, int z) {
+        GetChunkInstance(x >> 4, y >> 4, z >> 4)->Set(val, x & 15, y & 15, z & 15);
+    }
 
     I Get(const Vector3i& pos) const { return Get(pos.x, pos.y, pos.z); }
     I Get(int x, int y, int z) const {

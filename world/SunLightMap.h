@@ -14,7 +14,7 @@
 // IsSunLight(x, y, z) counts them as lit from y = 0 upwards; the internal form used by GetLight and
 // SetMaxLight counts them as unlit.
 class SunLightMap {
-public:
+  public:
     static constexpr uint8_t MAX_LIGHT = 15;
 
     // Stores the height truncated to 16 bits.
@@ -51,7 +51,9 @@ public:
         block->Set(light, localPos);
         return true;
     }
-    bool SetMaxLight(uint8_t light, const Vector3i& pos) { return SetMaxLight(light, pos.x, pos.y, pos.z); }
+    bool SetMaxLight(uint8_t light, const Vector3i& pos) {
+        return SetMaxLight(light, pos.x, pos.y, pos.z);
+    }
 
     // Stores light unconditionally, also in the ray.
     void SetLight(uint8_t light, int x, int y, int z) { lights.Set(light, x, y, z); }

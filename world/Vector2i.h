@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-// An integer column position (x, z); the second component is called y even where it carries a world z.
+// An integer column position (x, z); the second component is called y even where it carries a world
+// z.
 struct Vector2i {
     int32_t x = 0;
     int32_t y = 0;
@@ -20,7 +21,9 @@ struct Vector2i {
     static const Vector2i left;
     static const Vector2i right;
 
-    static constexpr int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+    static constexpr int32_t Wrap(int64_t v) {
+        return static_cast<int32_t>(static_cast<uint32_t>(v));
+    }
 
     friend constexpr Vector2i operator+(const Vector2i& a, const Vector2i& b) {
         return {Wrap(int64_t{a.x} + b.x), Wrap(int64_t{a.y} + b.y)};
@@ -52,5 +55,7 @@ inline constexpr Vector2i Vector2i::right{1, 0};
 
 template <>
 struct std::hash<Vector2i> {
-    size_t operator()(const Vector2i& v) const noexcept { return static_cast<size_t>(v.GetHashCode()); }
+    size_t operator()(const Vector2i& v) const noexcept {
+        return static_cast<size_t>(v.GetHashCode());
+    }
 };

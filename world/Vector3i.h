@@ -31,7 +31,9 @@ struct Vector3i {
     // left, right, back, forward, down, up.
     static const std::array<Vector3i, 6> directions;
 
-    static constexpr int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+    static constexpr int32_t Wrap(int64_t v) {
+        return static_cast<int32_t>(static_cast<uint32_t>(v));
+    }
 
     friend constexpr Vector3i operator+(const Vector3i& a, const Vector3i& b) {
         return {Wrap(int64_t{a.x} + b.x), Wrap(int64_t{a.y} + b.y), Wrap(int64_t{a.z} + b.z)};
@@ -74,10 +76,13 @@ inline constexpr Vector3i Vector3i::up{0, 1, 0};
 inline constexpr Vector3i Vector3i::down{0, -1, 0};
 inline constexpr Vector3i Vector3i::left{-1, 0, 0};
 inline constexpr Vector3i Vector3i::right{1, 0, 0};
-inline constexpr std::array<Vector3i, 6> Vector3i::directions{
-    Vector3i::left, Vector3i::right, Vector3i::back, Vector3i::forward, Vector3i::down, Vector3i::up};
+inline constexpr std::array<Vector3i, 6> Vector3i::directions{Vector3i::left, Vector3i::right,
+                                                              Vector3i::back, Vector3i::forward,
+                                                              Vector3i::down, Vector3i::up};
 
 template <>
 struct std::hash<Vector3i> {
-    size_t operator()(const Vector3i& v) const noexcept { return static_cast<size_t>(v.GetHashCode()); }
+    size_t operator()(const Vector3i& v) const noexcept {
+        return static_cast<size_t>(v.GetHashCode());
+    }
 };

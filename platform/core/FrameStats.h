@@ -11,7 +11,7 @@ namespace engine {
 // EndFrame also keep wall-clock times: the first start, the last end, and the end of each of the
 // first kEarlyFrames frames (loading ends among them), again in fixed memory.
 class FrameStats {
-public:
+  public:
     static constexpr size_t kWindow = 8192;
     static constexpr size_t kEarlyFrames = 65536;
 
@@ -37,7 +37,7 @@ public:
     // Peak resident memory of the process in MiB.
     static double PeakRssMb();
 
-private:
+  private:
     std::vector<double> window_;
     size_t next_ = 0;  // where the next sample goes once the window is full
     size_t count_ = 0;

@@ -11,7 +11,6 @@
 
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
-#include "platform/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include "platform/gui/Button.h"
 
+#include "platform/gui/RectTransform.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/gui/RectTransform.h"
 
 namespace engine {
 

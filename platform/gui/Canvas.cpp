@@ -1,10 +1,10 @@
 #include "platform/gui/Canvas.h"
 
-#include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
-#include "platform/gui/Image.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
-#include "platform/gui/GUIEvent.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUIEvent.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/Rect.h"
 #include "platform/gui/GUIDrawList.h"
 #include "platform/gui/GUISkin.h"
-#include "platform/core/Rect.h"
 
 namespace engine {
 

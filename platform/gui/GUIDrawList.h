@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/gui/GUIStyle.h"
 #include "platform/core/Rect.h"
+#include "platform/gui/GUIStyle.h"
 
 namespace engine {
 

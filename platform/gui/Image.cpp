@@ -1,8 +1,8 @@
 #include "platform/gui/Image.h"
 
 #include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

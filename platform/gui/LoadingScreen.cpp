@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/GUI.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/gui/RectTransform.h"
 
+#include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/Screen.h"
 
 namespace engine {
 

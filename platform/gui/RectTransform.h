@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/core/Rect.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

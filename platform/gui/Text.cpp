@@ -2,8 +2,8 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/GUI.h"
-#include "platform/scene/GameObject.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

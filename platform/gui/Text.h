@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/gui/GUIStyle.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/InputSource.h"
-#include "platform/input/Key.h"
+#include <glm/glm.hpp>
 #include "platform/core/Rect.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Key.h"
-#include <glm/glm.hpp>
 
 namespace engine {
 

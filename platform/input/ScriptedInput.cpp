@@ -65,7 +65,8 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
         };
         // One event drives one thing: a second name would be dropped without a word.
         int named = 0;
-        for (const char* k : {"axis", "button", "pointer", "key", "touch"}) named += j.contains(k) ? 1 : 0;
+        for (const char* k : {"axis", "button", "pointer", "key", "touch"})
+            named += j.contains(k) ? 1 : 0;
         if (named > 1) return fail("names more than one of axis, button, pointer, key and touch");
         if (j.contains("touch")) {
             std::string why;

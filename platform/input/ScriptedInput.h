@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/InputSource.h"
-#include "platform/input/InputSource.h"
 #include <nlohmann/json_fwd.hpp>
+#include "platform/input/InputSource.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/scene/Component.h"
 #include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "platform/render/Material.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

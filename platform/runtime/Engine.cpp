@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/gui/GUI.h"
 #include "platform/core/Log.h"
 #include "platform/gui/GUI.h"
 

@@ -4,20 +4,20 @@
 #include <map>
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/core/Ads.h"
-#include "platform/input/Input.h"
 #include "platform/core/Random.h"
-#include "platform/scene/RoutineScheduler.h"
-#include "platform/scene/Scene.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
-#include "platform/scene/TriggerSystem.h"
 #include "platform/core/WebOpener.h"
+#include "platform/input/Input.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TriggerSystem.h"
 
 namespace engine {
 
@@ -80,14 +80,18 @@ class Engine {
 
     // Extra fields of the run report, added by the scenes that know them ("columns_built", ...).
     using ReportField = std::function<nlohmann::json()>;
-    void SetReportField(const std::string& key, ReportField field) { reportFields_[key] = std::move(field); }
+    void SetReportField(const std::string& key, ReportField field) {
+        reportFields_[key] = std::move(field);
+    }
     void ClearReportField(const std::string& key) { reportFields_.erase(key); }
     nlohmann::json CollectReportFields() const;
 
     // Lines of the F3 debug overlay (`name: line()`, listed by name), added by the scenes and
     // components that know them ("chunks", "time of day"); they belong to this engine.
     using DebugLine = std::function<std::string()>;
-    void SetDebugLine(const std::string& name, DebugLine line) { debugLines_[name] = std::move(line); }
+    void SetDebugLine(const std::string& name, DebugLine line) {
+        debugLines_[name] = std::move(line);
+    }
     void RemoveDebugLine(const std::string& name) { debugLines_.erase(name); }
     const std::map<std::string, DebugLine>& debugLines() const { return debugLines_; }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/MathUtil.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/core/MathUtil.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {

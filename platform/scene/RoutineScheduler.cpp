@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/Component.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/scene/GameObject.h"
 #include "platform/core/MathUtil.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "platform/scene/Camera.h"
 #include "platform/render/gl/Renderer.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {

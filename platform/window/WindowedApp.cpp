@@ -35,9 +35,8 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     if (!app->renderer_.Init(error)) return nullptr;
     app->imgui_ =
         std::make_unique<ImGuiLayer>(app->window_->sdlWindow(), app->window_->glContext());
-    app->listener_ = app->window_->AddEventListener([a = app.get()](const SDL_Event& e) {
-        a->imgui_->ProcessEvent(e);
-    });
+    app->listener_ = app->window_->AddEventListener(
+        [a = app.get()](const SDL_Event& e) { a->imgui_->ProcessEvent(e); });
     AudioDevice::Open(options.mute || options.offscreen);
     engine.drawHook = [a = app.get()] {
         if (!a->drawing_) return;

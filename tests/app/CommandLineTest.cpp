@@ -13,11 +13,10 @@ std::optional<CommandLine> ParseArgs(std::vector<const char*> args, std::string&
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string err;
-    auto c = ParseArgs(
-        {"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input", "in.json",
-         "--report", "r.json", "--size", "640x480", "--mute", "--weather", "thunderstorm",
-         "--ads", "off"},
-        err);
+    auto c = ParseArgs({"--headless", "--frames", "10", "--seed", "7", "--scene", "Game", "--input",
+                        "in.json", "--report", "r.json", "--size", "640x480", "--mute", "--weather",
+                        "thunderstorm", "--ads", "off"},
+                       err);
     ASSERT_TRUE(c) << err;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->frames, 10);

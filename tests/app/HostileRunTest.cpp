@@ -66,7 +66,8 @@ TEST_F(HostileRun, FailedWritesExitNonZeroNamingThePath) {
 
 TEST_F(HostileRun, AnUnknownSceneListsOnlyTheScenesThatExist) {
     EXPECT_EQ(Exec("--headless --frames 1 --scene Nowhere"), 2);
-    EXPECT_NE(Output().find("unknown scene 'Nowhere' (known: Game, Menu, Train)"), std::string::npos)
+    EXPECT_NE(Output().find("unknown scene 'Nowhere' (known: Game, Menu, Train)"),
+              std::string::npos)
         << Output();
 }
 

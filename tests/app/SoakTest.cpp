@@ -66,11 +66,12 @@ TEST(Soak, TenGameMinutesOfRandomPlay) {
         fs::temp_directory_path() / ("blockisle-soak-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path report = dir / "r.json";
-    const std::string cmd = "XDG_DATA_HOME='" + dir.string() +
-                            "' '" BLOCKISLE_BINARY
-                            "' --headless --scene Game --seed 3 --random-input 3 --soak --ads off --frames "
-                            "36000 --report '" +
-                            report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    const std::string cmd =
+        "XDG_DATA_HOME='" + dir.string() +
+        "' '" BLOCKISLE_BINARY
+        "' --headless --scene Game --seed 3 --random-input 3 --soak --ads off --frames "
+        "36000 --report '" +
+        report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     std::ifstream out(dir / "out.txt");
     const std::string text(std::istreambuf_iterator<char>(out), {});

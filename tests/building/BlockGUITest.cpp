@@ -158,8 +158,7 @@ TEST(BlockGUI, ClickingAPreviewSelectsItsBlock) {
     for (const auto& c : engine::GUI::drawList().commands())
         cellFrames += c.kind == engine::GUIDrawCommand::Kind::Frame &&
                       c.rect.width >= images[0].rect.width &&
-                      c.rect.width < images[0].rect.width + 20 &&
-                      c.rect.yMax() > images[0].rect.y;
+                      c.rect.width < images[0].rect.width + 20 && c.rect.yMax() > images[0].rect.y;
     EXPECT_EQ(cellFrames, 0);
 
     for (int again = 0; again < 2; ++again) {  // a second click keeps the selection

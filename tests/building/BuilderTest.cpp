@@ -7,8 +7,8 @@
 
 #include "BuildingWorld.h"
 #include "creatures/PigTrainSpawn.h"
-#include "scenes/ProcessState.h"
 #include "platform/core/Log.h"
+#include "scenes/ProcessState.h"
 #include "world/ChunkRendererBase.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/InputSource.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/input/InputSource.h"
 #include "world/Block.h"
 #include "world/Map.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/runtime/Engine.h"
 #include "platform/render/Material.h"
+#include "platform/runtime/Engine.h"
 #include "world/BlockSet.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "flow/MenuGL.h"
-#include "scenes/MenuScene.h"
 #include "platform/runtime/Engine.h"
+#include "scenes/MenuScene.h"
 
 namespace fs = std::filesystem;
 

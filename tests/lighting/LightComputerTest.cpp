@@ -19,7 +19,9 @@ int Light(const RecordingWorld& w, const Vector3i& p) {
 }
 ::testing::AssertionResult Settled(const RecordingWorld& w, const Vector3i& lo,
                                    const Vector3i& hi) {
-    return BlockLightReference(*w.map, lo, hi).Matches([&](const Vector3i& p) { return Light(w, p); });
+    return BlockLightReference(*w.map, lo, hi).Matches([&](const Vector3i& p) {
+        return Light(w, p);
+    });
 }
 const Vector3i kOne = Vector3i::one;
 }  // namespace
@@ -36,10 +38,12 @@ TEST(LightComputerUtils, MarksTheChunkAndFaceNeighboursOnly) {
     RecordingWorld w;
     for (int x = -1; x <= 1; ++x)
         for (int y = 0; y <= 2; ++y)
-            for (int z = -1; z <= 1; ++z) w.map->SetBlock(w.Get("Stone"), x * 16 + 8, y * 16 + 8, z * 16 + 8);
+            for (int z = -1; z <= 1; ++z)
+                w.map->SetBlock(w.Get("Stone"), x * 16 + 8, y * 16 + 8, z * 16 + 8);
     w.MakeRenderersAndClear();
     LightComputerUtils::SetLightDirty(*w.map, {0, 16, 15});  // chunk (0, 1, 0), local (0, 0, 15)
-    EXPECT_EQ(w.Flagged(true), (std::vector<Vector3i>{{0, 0, 0}, {-1, 1, 0}, {0, 1, 0}, {0, 1, 1}}));
+    EXPECT_EQ(w.Flagged(true),
+              (std::vector<Vector3i>{{0, 0, 0}, {-1, 1, 0}, {0, 1, 0}, {0, 1, 1}}));
     EXPECT_TRUE(w.Flagged(false).empty());
 }
 
@@ -73,11 +77,13 @@ TEST(LightComputer, LampBesideAWallMarksTheWallsChunks) {
     RecordingWorld w;
     const Vector3i lamp(20, 40, 8);  // chunk (1, 2, 0)
     for (int y = 26; y <= 54; ++y)
-        for (int z = -6; z <= 22; ++z) w.map->SetBlock(w.Get("Stone"), 16, y, z);  // the wall, local x 0
+        for (int z = -6; z <= 22; ++z)
+            w.map->SetBlock(w.Get("Stone"), 16, y, z);  // the wall, local x 0
     // Make chunks far from the light exist, each with a block the light cannot reach.
-    for (const Vector3i& c : {Vector3i(0, 1, 0), Vector3i(0, 2, 0), Vector3i(0, 3, 0), Vector3i(2, 2, 0)})
-        w.map->SetBlock(w.Get("Stone"), c.x * 16 + (c.x == 2 ? 15 : 0), c.y * 16 + (c.y == 3 ? 15 : 0),
-                        c.z * 16 + 15);
+    for (const Vector3i& c :
+         {Vector3i(0, 1, 0), Vector3i(0, 2, 0), Vector3i(0, 3, 0), Vector3i(2, 2, 0)})
+        w.map->SetBlock(w.Get("Stone"), c.x * 16 + (c.x == 2 ? 15 : 0),
+                        c.y * 16 + (c.y == 3 ? 15 : 0), c.z * 16 + 15);
     w.MakeRenderersAndClear();
     Place(w, w.Get("Lamp"), lamp);
     EXPECT_EQ(Light(w, lamp + Vector3i(-3, 0, 0)), 11);  // x = 17, beside the wall
@@ -86,13 +92,13 @@ TEST(LightComputer, LampBesideAWallMarksTheWallsChunks) {
             EXPECT_EQ(Light(w, {16, y, z}), 1);  // light only enters empty or see-through cells
             EXPECT_EQ(Light(w, {15, y, z}), 1);
         }
-    // The wall cells beside lit cells of level 3 or more (|dy| + |dz| <= 8 at x = 17) lie at local x 0,
-    // so their minus-x neighbours are marked; those at local y 0 (y = 32, 48) mark the layer below, those
-    // at local z 0 (z = 0, 16) the chunk behind. Edge neighbours such as (0, 1, 0) and chunks reached
-    // only through empty cells, such as (2, 2, 0), are not marked.
-    EXPECT_EQ(w.Flagged(true), (std::vector<Vector3i>{{1, 2, -1},
-                                                      {1, 1, 0}, {0, 2, 0}, {1, 2, 0}, {0, 3, 0}, {1, 3, 0},
-                                                      {1, 2, 1}}));
+    // The wall cells beside lit cells of level 3 or more (|dy| + |dz| <= 8 at x = 17) lie at local
+    // x 0, so their minus-x neighbours are marked; those at local y 0 (y = 32, 48) mark the layer
+    // below, those at local z 0 (z = 0, 16) the chunk behind. Edge neighbours such as (0, 1, 0) and
+    // chunks reached only through empty cells, such as (2, 2, 0), are not marked.
+    EXPECT_EQ(w.Flagged(true),
+              (std::vector<Vector3i>{
+                  {1, 2, -1}, {1, 1, 0}, {0, 2, 0}, {1, 2, 0}, {0, 3, 0}, {1, 3, 0}, {1, 2, 1}}));
     EXPECT_TRUE(Settled(w, {17, 26, -6}, {34, 55, 23}));
 }
 
@@ -165,7 +171,8 @@ TEST(LightComputer, RemovalInTheDarkTouchesOnlyTheCellAndItsNeighbours) {
     RecordingWorld w;
     Place(w, w.Get("Stone"), {100, 50, 100});
     EXPECT_EQ(Light(w, {100, 50, 100}), 1);
-    EXPECT_EQ(w.map->GetLightmap().lights.chunks.GetSize(), Vector3i(7, 4, 7));  // only the cell's block was made
+    EXPECT_EQ(w.map->GetLightmap().lights.chunks.GetSize(),
+              Vector3i(7, 4, 7));  // only the cell's block was made
 }
 
 TEST(LightComputer, EditEntryRepairsBlockLightAfterSunlight) {

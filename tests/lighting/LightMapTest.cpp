@@ -20,7 +20,8 @@ TEST(LightMap, SetMaxLightOnlyRaises) {
     const Vector3i p(-1, 5, -17);
     EXPECT_TRUE(map.SetMaxLight(7, p));
     EXPECT_EQ(map.GetLight(p), 7);
-    EXPECT_EQ(map.lights.GetChunk(-1, 0, -2)->Get(15, 5, 15), 7);  // block (-1, 0, -2), local (15, 5, 15)
+    EXPECT_EQ(map.lights.GetChunk(-1, 0, -2)->Get(15, 5, 15),
+              7);  // block (-1, 0, -2), local (15, 5, 15)
     EXPECT_FALSE(map.SetMaxLight(7, p));
     EXPECT_FALSE(map.SetMaxLight(5, p.x, p.y, p.z));
     EXPECT_EQ(map.GetLight(p), 7);
@@ -51,8 +52,8 @@ TEST(SunLightMap, CellsInTheRayReadFull) {
 TEST(SunLightMap, ColumnsWithoutRayDataDifferBetweenTheTwoForms) {
     SunLightMap sun;
     EXPECT_EQ(sun.GetSunHeight(40, 40), 0);
-    EXPECT_TRUE(sun.IsSunLight(40, 0, 40));                    // public form: lit from 0 up
-    EXPECT_FALSE(sun.IsSunLight({2, 0, 2}, {8, 0, 8}, 0));      // internal form: unlit
+    EXPECT_TRUE(sun.IsSunLight(40, 0, 40));                 // public form: lit from 0 up
+    EXPECT_FALSE(sun.IsSunLight({2, 0, 2}, {8, 0, 8}, 0));  // internal form: unlit
     EXPECT_EQ(sun.GetLight(40, 0, 40), 1);
     EXPECT_TRUE(sun.SetMaxLight(9, 40, 0, 40));
     EXPECT_EQ(sun.GetLight(40, 0, 40), 9);

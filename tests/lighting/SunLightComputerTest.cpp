@@ -66,7 +66,8 @@ TEST(ChunkSunLightComputer, FlatGroundChangesNoLightValue) {
             EXPECT_EQ(Sun(w, {x, 9, z}), 1);
             EXPECT_EQ(Sun(w, {x, 0, z}), 1);
         }
-    EXPECT_EQ(w.map->GetSunLightmap().lights.chunks.GetSize(), Vector3i::zero);  // nothing was stored
+    EXPECT_EQ(w.map->GetSunLightmap().lights.chunks.GetSize(),
+              Vector3i::zero);  // nothing was stored
 }
 
 TEST(ChunkSunLightComputer, APitCellLiesInItsRay) {
@@ -116,8 +117,9 @@ TEST(ChunkSunLightComputer, FillDoesNotTravelOnThroughColumnsNotBuilt) {
     w.map->SetBlock(BlockData(), 16, 9, 8);   // and a pit under its first cells
     Generate(w, columns, 0, 0, 0, 0);
     EXPECT_FALSE(columns.IsBuilt(1, 0));
-    for (int z = 0; z < 16; ++z) EXPECT_EQ(Sun(w, {16, 10, z}), 14) << z;  // received from the built column
-    EXPECT_EQ(Sun(w, {16, 9, 8}), 1);  // but not passed on
+    for (int z = 0; z < 16; ++z)
+        EXPECT_EQ(Sun(w, {16, 10, z}), 14) << z;  // received from the built column
+    EXPECT_EQ(Sun(w, {16, 9, 8}), 1);             // but not passed on
     Generate(w, columns, 1, 1, 0, 0);
     EXPECT_EQ(Sun(w, {16, 10, 8}), 14);
     EXPECT_EQ(Sun(w, {16, 9, 8}), 13);
@@ -137,7 +139,8 @@ TEST(SunLightComputer, BlockOnTopOfAColumnAndItsRemoval) {
         for (int y = lo.y; y < hi.y; ++y)
             for (int x = lo.x; x < hi.x; ++x) before.push_back(Sun(w, {x, y, z}));
 
-    for (const Vector3i& pos : {Vector3i(-5, 10, 5), Vector3i(-5, 14, 5), Vector3i(-1, 13, 8), Vector3i(6, 12, 8)}) {
+    for (const Vector3i& pos :
+         {Vector3i(-5, 10, 5), Vector3i(-5, 14, 5), Vector3i(-1, 13, 8), Vector3i(6, 12, 8)}) {
         SCOPED_TRACE(pos.ToString());
         w.map->SetBlockAndRecompute(BlockData(w.Get("Stone")), pos);
         EXPECT_EQ(w.map->GetSunLightmap().GetSunHeight(pos.x, pos.z), pos.y + 1);
@@ -183,7 +186,8 @@ TEST(SunLightComputer, SameHeightOpaqueRemovesAndEmptyRefills) {
     EXPECT_EQ(Sun(w, cell), 11);
     EXPECT_EQ(Sun(w, {4, 10, 8}), 10);
     EXPECT_TRUE(Settled(w, {-20, 0, -10}, {46, 20, 26}));
-    // A see-through block at the same height is only refilled from its neighbours: it keeps its light.
+    // A see-through block at the same height is only refilled from its neighbours: it keeps its
+    // light.
     w.map->SetBlockAndRecompute(BlockData(w.Get("Leaves")), cell);
     EXPECT_EQ(Sun(w, cell), 11);
 }

@@ -6,11 +6,11 @@
 
 #include "options/Options.h"
 #include "options/OptionsScreen.h"
-#include "platform/runtime/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/GUIStyle.h"
-#include "platform/core/Screen.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Engine.h"
 #include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
 
 using engine::Animator;
 using engine::Engine;

@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/Camera.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 
 namespace {
 

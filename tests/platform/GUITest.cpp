@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
 #include "platform/gui/GUIEvent.h"
 #include "platform/gui/GUILayout.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 
 using engine::Engine;
 using engine::GUI;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/runtime/Engine.h"
 #include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
 #include "tests/support/TestEngine.h"
 

@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "platform/core/Screen.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
-#include "platform/runtime/Engine.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/gui/RectTransform.h"
-#include "platform/core/Screen.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/gui/Text.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 
 using engine::Engine;
 using engine::ScriptedInput;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 
 using engine::ScriptedInput;
 

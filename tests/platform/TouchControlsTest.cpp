@@ -1,11 +1,10 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/sdl/TouchControls.h"
-#include "platform/input/sdl/TouchControls.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gui/GUI.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/GUI.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "character/CharacterCollider.h"
-#include "platform/runtime/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
 #include "survival/PlayerCOntr.h"
 #include "world/Map.h"

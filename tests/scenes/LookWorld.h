@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
-#include "lighting/ChunkSunLightComputer.h"
-#include "platform/scene/Camera.h"
-#include "platform/runtime/Engine.h"
-#include "platform/core/MathUtil.h"
-#include "platform/window/WindowedApp.h"
 #include "content/BlockSetFile.h"
+#include "lighting/ChunkSunLightComputer.h"
+#include "platform/core/MathUtil.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/window/WindowedApp.h"
 #include "scenes/GameScene.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"

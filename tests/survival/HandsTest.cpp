@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SurvivalWorld.h"
-#include "platform/scene/Animator.h"
 #include "platform/core/Screen.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/TriggerVolume.h"
 #include "survival/RAyCast.h"
 

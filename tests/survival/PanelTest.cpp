@@ -5,10 +5,10 @@
 #include "SurvivalWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "flow/ADS.h"
-#include "platform/scene/Camera.h"
-#include "platform/gui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/scene/Camera.h"
 
 namespace {
 

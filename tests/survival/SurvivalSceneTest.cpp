@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/ADS.h"
-#include "platform/runtime/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 #include "scenes/GameScene.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"

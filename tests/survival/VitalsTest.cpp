@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/runtime/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "survival/HPUSTGOLOD.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include "creatures/ZombieSpawn.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Light.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/Light.h"
 #include "tests/support/FreshState.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Clock.h"

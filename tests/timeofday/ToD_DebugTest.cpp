@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/runtime/Engine.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/runtime/Engine.h"
 #include "timeofday/ToD_Base.h"
 
 using engine::Engine;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/runtime/Engine.h"
-#include "platform/scene/Light.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Light.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Cloudy.h"
 #include "weather/Weather_Controller.h"

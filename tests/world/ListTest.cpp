@@ -10,7 +10,9 @@ namespace {
 struct Item {
     int value = 0;
 };
-std::unique_ptr<Item> MakeItem(int v) { return std::make_unique<Item>(Item{v}); }
+std::unique_ptr<Item> MakeItem(int v) {
+    return std::make_unique<Item>(Item{v});
+}
 }  // namespace
 
 TEST(List3D, EmptyListHasNoSlots) {

@@ -7,11 +7,13 @@
 #include "world/Map.h"
 
 namespace {
-// Fills chunks (0..2, 0..1, 0..2) with one block each, far from the edits below, and gives them renderers.
+// Fills chunks (0..2, 0..1, 0..2) with one block each, far from the edits below, and gives them
+// renderers.
 void MakeChunkBlock(RecordingWorld& w) {
     for (int cx = 0; cx <= 2; ++cx)
         for (int cy = 0; cy <= 1; ++cy)
-            for (int cz = 0; cz <= 2; ++cz) w.map->SetBlock(w.Get("Stone"), cx * 16 + 8, cy * 16 + 8, cz * 16 + 8);
+            for (int cz = 0; cz <= 2; ++cz)
+                w.map->SetBlock(w.Get("Stone"), cx * 16 + 8, cy * 16 + 8, cz * 16 + 8);
     w.MakeRenderersAndClear();
 }
 }  // namespace
@@ -42,7 +44,8 @@ TEST(MapEdit, EditRequestsTheChunkAndTheNeighboursAcrossTouchedBorders) {
         std::sort(expected.begin(), expected.end(), order);
         EXPECT_EQ(sorted, expected);
         EXPECT_EQ(w.map->GetBlock(c.pos).GetBlock(), w.Get("Stone"));
-        EXPECT_EQ(w.engine.scene().objectCount(), before);  // no chunk was made for a missing neighbour
+        EXPECT_EQ(w.engine.scene().objectCount(),
+                  before);  // no chunk was made for a missing neighbour
         EXPECT_EQ(w.map->GetChunks().GetMax(), Vector3i(3, 2, 3));
     }
 }

@@ -107,7 +107,8 @@ TEST(ColumnMap, ClosestEmptyColumnInScanOrder) {
     columns.SetBuilt(1, 0);
     EXPECT_EQ(columns.GetClosestEmptyColumn(0, 0, 1), Vector3i(0, 0, 1));
     columns.SetBuilt(0, 1);
-    EXPECT_EQ(columns.GetClosestEmptyColumn(0, 0, 1), std::nullopt);  // corners lie outside the disc
+    EXPECT_EQ(columns.GetClosestEmptyColumn(0, 0, 1),
+              std::nullopt);  // corners lie outside the disc
 }
 
 TEST(ColumnMap, DiscOfRadiusSixHolds113ColumnsNearestFirst) {

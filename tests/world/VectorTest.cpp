@@ -16,7 +16,7 @@ TEST(Vector3i, ConstantsAndNeighbourOrder) {
     EXPECT_EQ(Vector3i::down, Vector3i(0, -1, 0));
     EXPECT_EQ(Vector3i::left, Vector3i(-1, 0, 0));
     EXPECT_EQ(Vector3i::right, Vector3i(1, 0, 0));
-    const std::array<Vector3i, 6> order{Vector3i(-1, 0, 0), Vector3i(1, 0, 0), Vector3i(0, 0, -1),
+    const std::array<Vector3i, 6> order{Vector3i(-1, 0, 0), Vector3i(1, 0, 0),  Vector3i(0, 0, -1),
                                         Vector3i(0, 0, 1),  Vector3i(0, -1, 0), Vector3i(0, 1, 0)};
     EXPECT_EQ(Vector3i::directions, order);
     EXPECT_EQ(Vector3i(4, 5), Vector3i(4, 5, 0));
@@ -25,7 +25,8 @@ TEST(Vector3i, ConstantsAndNeighbourOrder) {
 TEST(Vector3i, Arithmetic) {
     EXPECT_EQ(Vector3i(1, 2, 3) + Vector3i(-4, 5, 6), Vector3i(-3, 7, 9));
     EXPECT_EQ(Vector3i(1, 2, 3) - Vector3i(-4, 5, 6), Vector3i(5, -3, -3));
-    EXPECT_EQ(Vector3i(INT_MAX, 0, 0) + Vector3i::right, Vector3i(INT_MIN, 0, 0));  // wraps on 32 bits
+    EXPECT_EQ(Vector3i(INT_MAX, 0, 0) + Vector3i::right,
+              Vector3i(INT_MIN, 0, 0));  // wraps on 32 bits
     EXPECT_EQ(Vector3i::Min({1, -5, 3}, {2, 4, -6}), Vector3i(1, -5, -6));
     EXPECT_EQ(Vector3i::Max({1, -5, 3}, {2, 4, -6}), Vector3i(2, 4, 3));
     EXPECT_EQ(Vector3i::DistanceSquared({1, 2, 3}, {4, 6, 3}), 25);

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/gui/GUI.h"
 #include "platform/core/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/gui/GUI.h"
 #include "platform/gui/UiScale.h"
-#include "platform/core/Screen.h"
-#include "platform/gui/GUI.h"
 #include "platform/render/Texture.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "platform/runtime/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/gl/ShaderSources.h"
+#include "platform/runtime/Engine.h"
 
 namespace engine {
 

@@ -5,10 +5,16 @@
 
 #include <GLES3/gl3.h>
 
-inline int epoxy_gl_version() { return 30; }
-inline bool epoxy_is_desktop_gl() { return false; }
+inline int epoxy_gl_version() {
+    return 30;
+}
+inline bool epoxy_is_desktop_gl() {
+    return false;
+}
 
-inline void glClearDepth(double depth) { glClearDepthf(static_cast<float>(depth)); }
+inline void glClearDepth(double depth) {
+    glClearDepthf(static_cast<float>(depth));
+}
 inline void glDepthRange(double nearest, double farthest) {
     glDepthRangef(static_cast<float>(nearest), static_cast<float>(farthest));
 }
