@@ -18,6 +18,7 @@
 #include "options/Options.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
@@ -97,10 +98,13 @@ TEST_F(TrainingScene, TheHintStaysOnScreenClearOfTheBarsAndTheCrossHairAtAnyUiSc
         ASSERT_EQ(script->step, 2);
         engine.Step(1.0f / 60);
         const engine::GUIDrawCommand* hint = Drawn("Welcome");
-        const engine::GUIDrawCommand* hunger = Drawn("Hunger");
         ASSERT_TRUE(hint) << "no hint";
+        // The third bar itself (its frame), not its label: the label's text ends above the
+        // frame's bottom edge, so a hint over the bar's lower rim would pass it.
+        const engine::GameObject* hunger = engine.scene().Find("GolodBarFrame");
         ASSERT_TRUE(hunger) << "no bars";
-        const engine::Rect r = hint->rect, bars = hunger->rect;
+        const engine::Rect r = hint->rect,
+                           bars = hunger->GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_GE(r.x, -0.5f);
         EXPECT_LE(r.xMax(), c.w + 0.5f);
         EXPECT_GE(r.y, -0.5f);
