@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -52,6 +53,10 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     engine.SetReportField("loading_end_frame", [e]() -> nlohmann::json {
         const std::optional<long> frame = GameScene::LoadingEndFrame(e->scene());
         return frame ? nlohmann::json(*frame) : nlohmann::json(nullptr);
+    });
+    engine.SetReportField("world_fingerprint", [e]() -> nlohmann::json {
+        const std::optional<std::string> print = GameScene::WorldFingerprint(e->scene());
+        return print ? nlohmann::json(*print) : nlohmann::json(nullptr);
     });
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
@@ -146,6 +151,15 @@ std::optional<long> GameScene::LoadingEndFrame(engine::Scene& scene) {
     const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
     if (!g || g->loadingEndFrame < 0) return std::nullopt;
     return g->loadingEndFrame;
+}
+
+std::optional<std::string> GameScene::WorldFingerprint(engine::Scene& scene) {
+    const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
+    if (!g) return std::nullopt;
+    // Hex text: a JSON number loses the low bits of a 64-bit value in most readers.
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(g->Fingerprint()));
+    return std::string(text);
 }
 
 int GameScene::Chunks(engine::Scene& scene) {
