@@ -9,6 +9,7 @@
 #include "content/BlockSetFile.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
+#include "meshing/LeavesStyle.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
@@ -139,6 +140,7 @@ engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetF
     blocks.Fill(*set);
     SeaLook::Apply(*set);
     world->AddComponent<Map>();
+    scene.Create("Leaves Style")->AddComponent<LeavesStyle>();
     return world;
 }
 
