@@ -28,6 +28,8 @@ void WorldGenerator::Awake() {
     ads_int = 0;
     ch = 0;
     time_loading = 0;
+    // A new world loads: what waits for its loading must not see the previous world's end.
+    load_end = false;
 
     map = gameObject().GetComponent<Map>();
     seed = engine().random().GetSeed();
