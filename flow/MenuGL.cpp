@@ -1,8 +1,11 @@
 #include "flow/MenuGL.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "flow/DeploymentSettings.h"
+#include "flow/WorldResume.h"
 #include "options/OptionsScreen.h"
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
@@ -12,24 +15,26 @@
 
 namespace {
 
-// The name and the four buttons at a screen size and UI scale.
+// The name and the buttons (four, or five with Continue) at a screen size and UI scale.
 struct MenuLayout {
     engine::GUIStyle titleStyle, buttonStyle;
     engine::Rect title;
-    engine::Rect buttons[4];
+    engine::Rect buttons[5];
+    int count = 4;
 
     // Inside the screen, the buttons under the name.
     bool Fits(float w, float h) const {
         const float margin = std::min(w, h) * 0.02f;
-        return buttons[3].yMax() <= h - margin && buttons[0].x >= margin &&
+        return buttons[count - 1].yMax() <= h - margin && buttons[0].x >= margin &&
                title.yMax() <= buttons[0].y && title.x >= 0;
     }
 };
 
-MenuLayout LayOut(float w, float h, float scale) {
+MenuLayout LayOut(float w, float h, float scale, int count) {
     using engine::GUI;
     using engine::Rect;
     MenuLayout l;
+    l.count = count;
     engine::GUIStyle& title = l.titleStyle;
     title = GUI::currentSkin().label;
     // Follows the height, but fits the width of a screen held upright.
@@ -48,10 +53,55 @@ MenuLayout LayOut(float w, float h, float scale) {
     const float bw = std::max(180.0f, w * 0.22f) * scale;
     const float bh = std::max(44.0f, std::max(44.0f, h * 0.08f) * scale);
     const float bx = (w - bw) * 0.5f;
-    // Four buttons under the name; on a phone held sideways they still fit above the bottom.
-    const float top = h * 0.42f, step = bh * 1.25f;
-    for (int i = 0; i < 4; ++i) l.buttons[i] = Rect(bx, top + step * static_cast<float>(i), bw, bh);
+    // The buttons under the name; on a phone held sideways they still fit above the bottom,
+    // five closer together and starting higher.
+    const float top = count > 4 ? h * 0.36f : h * 0.42f;
+    const float step = bh * (count > 4 ? 1.15f : 1.25f);
+    for (int i = 0; i < count; ++i)
+        l.buttons[i] = Rect(bx, top + step * static_cast<float>(i), bw, bh);
+    if (count > 4) {
+        // The name keeps clear of the first button.
+        const float room = l.buttons[0].y - h * 0.03f;
+        if (l.title.yMax() > room) l.title.y = std::max(0.0f, room - l.title.height);
+    }
     return l;
+}
+
+// The height of `text` wrapped to `width`, with a line to spare for where the words break.
+float WrappedHeight(const engine::GUIStyle& style, std::string_view text, float width) {
+    const glm::vec2 one = style.CalcSize(text);
+    const float lines = std::ceil(one.x / std::max(1.0f, width));
+    return one.y * (lines > 1.0f ? lines + 1.0f : 1.0f);
+}
+
+// The question over the menu: its text and the two answers, side by side.
+struct QuestionLayout {
+    engine::GUIStyle textStyle, buttonStyle;
+    engine::Rect box, text, yes, no;
+};
+
+QuestionLayout LayOutQuestion(float w, float h, const engine::GUIStyle& button) {
+    using engine::Rect;
+    QuestionLayout q;
+    q.buttonStyle = button;
+    q.textStyle = engine::GUI::currentSkin().label;
+    q.textStyle.fontSize = button.fontSize;
+    q.textStyle.alignment = engine::TextAnchor::MiddleCenter;
+    q.textStyle.wordWrap = true;
+    const float bw = std::clamp(w * 0.3f, 120.0f, 260.0f);
+    const float bh = std::max(44.0f, h * 0.08f);
+    const float boxW = std::min(w * 0.92f, std::max(bw * 2.0f + 60.0f, w * 0.5f));
+    const float textH =
+        std::max(WrappedHeight(q.textStyle, MenuGL::kReplaceQuestion, boxW - 32.0f), bh);
+    const float boxH = 16.0f + textH + 16.0f + bh + 16.0f;
+    q.box = Rect((w - boxW) * 0.5f, (h - boxH) * 0.5f, boxW, boxH);
+    q.text = Rect(q.box.x + 16.0f, q.box.y + 16.0f, boxW - 32.0f, textH);
+    const float gap = std::min(24.0f, (boxW - 2.0f * bw) / 3.0f);
+    const float rowW = 2.0f * bw + gap;
+    const float rowX = q.box.x + (boxW - rowW) * 0.5f, rowY = q.text.yMax() + 16.0f;
+    q.yes = Rect(rowX, rowY, bw, bh);
+    q.no = Rect(rowX + bw + gap, rowY, bw, bh);
+    return q;
 }
 
 }  // namespace
@@ -61,6 +111,30 @@ void MenuGL::Start() {
     engine().input().cursorVisible = true;
     engine().input().cursorLock = engine::Input::CursorLock::None;
     engine().SetTimeScale(1.0f);
+    if (resume) resume->Refresh();
+}
+
+bool MenuGL::OffersContinue() {
+    return resume && resume->CanContinue() && engine().settings().GetInt(kFirstTimeKey, 0) != 0;
+}
+
+void MenuGL::ContinueGame() {
+    if (!OffersContinue()) return;
+    resume->RequestContinue();
+    engine().LoadScene(SceneNames::Game);
+}
+
+void MenuGL::PlayPressed() {
+    if (OffersContinue()) {
+        asking_ = true;
+        return;
+    }
+    StartGame();
+}
+
+void MenuGL::ConfirmNewWorld() {
+    asking_ = false;
+    StartGame();
 }
 
 void MenuGL::StartGame() {
@@ -116,11 +190,37 @@ void MenuGL::OnGUI() {
     fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
          {0.30f, 0.66f, 0.25f, 1.0f});
 
-    const MenuLayout l =
-        LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h); }));
+    const bool offersContinue = OffersContinue();
+    const int count = offersContinue ? 5 : 4;
+    const MenuLayout l = LayOut(
+        w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s, count).Fits(w, h); }), count);
     GUI::Label(l.title, "Blockisle", l.titleStyle);
-    if (GUI::Button(l.buttons[0], "Play", l.buttonStyle)) StartGame();
-    if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) OptionsScreen::Open();
-    if (GUI::Button(l.buttons[2], "Rate", l.buttonStyle)) Rate();
-    if (GUI::Button(l.buttons[3], "Quit", l.buttonStyle)) Quit();
+    const std::string notice = resume ? resume->Notice() : std::string();
+    if (!notice.empty()) {
+        engine::GUIStyle st = GUI::currentSkin().label;
+        st.fontSize = std::max(14.0f, l.buttonStyle.fontSize * 0.8f);
+        st.alignment = engine::TextAnchor::MiddleCenter;
+        st.wordWrap = true;
+        const float nw = std::min(w * 0.9f, 640.0f);
+        const float nh = WrappedHeight(st, notice, nw);
+        GUI::Label(Rect((w - nw) * 0.5f, std::max(0.0f, l.buttons[0].y - nh - 4.0f), nw, nh),
+                   notice, st);
+    }
+    if (asking_) {
+        // Only the question's answers take the pointer while it is up.
+        const QuestionLayout q = LayOutQuestion(w, h, l.buttonStyle);
+        engine::GUIStyle shade;
+        shade.background = {0.05f, 0.12f, 0.2f, 0.92f};
+        GUI::Box(q.box, {}, shade);
+        GUI::Label(q.text, kReplaceQuestion, q.textStyle);
+        if (GUI::Button(q.yes, "New world", q.buttonStyle)) ConfirmNewWorld();
+        if (GUI::Button(q.no, "Cancel", q.buttonStyle)) CancelNewWorld();
+        return;
+    }
+    int i = 0;
+    if (offersContinue && GUI::Button(l.buttons[i++], "Continue", l.buttonStyle)) ContinueGame();
+    if (GUI::Button(l.buttons[i++], "Play", l.buttonStyle)) PlayPressed();
+    if (GUI::Button(l.buttons[i++], "Options", l.buttonStyle)) OptionsScreen::Open();
+    if (GUI::Button(l.buttons[i++], "Rate", l.buttonStyle)) Rate();
+    if (GUI::Button(l.buttons[i++], "Quit", l.buttonStyle)) Quit();
 }
