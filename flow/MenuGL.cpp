@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "flow/DeploymentSettings.h"
 #include "flow/WorldResume.h"
@@ -55,8 +56,10 @@ MenuLayout LayOut(float w, float h, float scale, int count) {
     const float bx = (w - bw) * 0.5f;
     // The buttons under the name; on a phone held sideways they still fit above the bottom,
     // five closer together and starting higher.
-    const float top = count > 4 ? h * 0.36f : h * 0.42f;
-    const float step = bh * (count > 4 ? 1.15f : 1.25f);
+    const float step = bh * (count > 4 ? 1.12f : 1.25f);
+    const float margin = std::min(w, h) * 0.02f;
+    const float column = step * static_cast<float>(count - 1) + bh;
+    const float top = count > 4 ? std::min(h * 0.36f, h - margin - column) : h * 0.42f;
     for (int i = 0; i < count; ++i)
         l.buttons[i] = Rect(bx, top + step * static_cast<float>(i), bw, bh);
     if (count > 4) {
@@ -67,17 +70,50 @@ MenuLayout LayOut(float w, float h, float scale, int count) {
     return l;
 }
 
-// The height of `text` wrapped to `width`, with a line to spare for where the words break.
-float WrappedHeight(const engine::GUIStyle& style, std::string_view text, float width) {
-    const glm::vec2 one = style.CalcSize(text);
-    const float lines = std::ceil(one.x / std::max(1.0f, width));
-    return one.y * (lines > 1.0f ? lines + 1.0f : 1.0f);
+// `text` broken into lines no wider than `width`, at spaces.
+std::vector<std::string> WrapLines(const engine::GUIStyle& style, const std::string& text,
+                                   float width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t space = text.find(' ', at);
+        const std::string word = text.substr(at, space == std::string::npos ? space : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && style.CalcSize(longer).x > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Lines of text centred one under the other from the top of `area`.
+void Lines(const engine::Rect& area, const std::vector<std::string>& lines,
+           const engine::GUIStyle& style) {
+    float y = area.y;
+    for (const std::string& line : lines) {
+        const float lh = style.CalcSize(line).y;
+        engine::GUI::Label(engine::Rect(area.x, y, area.width, lh), line, style);
+        y += lh;
+    }
+}
+
+float LinesHeight(const engine::GUIStyle& style, const std::vector<std::string>& lines) {
+    float h = 0.0f;
+    for (const std::string& line : lines) h += style.CalcSize(line).y;
+    return h;
 }
 
 // The question over the menu: its text and the two answers, side by side.
 struct QuestionLayout {
     engine::GUIStyle textStyle, buttonStyle;
     engine::Rect box, text, yes, no;
+    std::vector<std::string> lines;
 };
 
 QuestionLayout LayOutQuestion(float w, float h, const engine::GUIStyle& button) {
@@ -87,12 +123,11 @@ QuestionLayout LayOutQuestion(float w, float h, const engine::GUIStyle& button) 
     q.textStyle = engine::GUI::currentSkin().label;
     q.textStyle.fontSize = button.fontSize;
     q.textStyle.alignment = engine::TextAnchor::MiddleCenter;
-    q.textStyle.wordWrap = true;
     const float bw = std::clamp(w * 0.3f, 120.0f, 260.0f);
     const float bh = std::max(44.0f, h * 0.08f);
     const float boxW = std::min(w * 0.92f, std::max(bw * 2.0f + 60.0f, w * 0.5f));
-    const float textH =
-        std::max(WrappedHeight(q.textStyle, MenuGL::kReplaceQuestion, boxW - 32.0f), bh);
+    q.lines = WrapLines(q.textStyle, MenuGL::kReplaceQuestion, boxW - 32.0f);
+    const float textH = std::max(LinesHeight(q.textStyle, q.lines), bh);
     const float boxH = 16.0f + textH + 16.0f + bh + 16.0f;
     q.box = Rect((w - boxW) * 0.5f, (h - boxH) * 0.5f, boxW, boxH);
     q.text = Rect(q.box.x + 16.0f, q.box.y + 16.0f, boxW - 32.0f, textH);
@@ -200,11 +235,10 @@ void MenuGL::OnGUI() {
         engine::GUIStyle st = GUI::currentSkin().label;
         st.fontSize = std::max(14.0f, l.buttonStyle.fontSize * 0.8f);
         st.alignment = engine::TextAnchor::MiddleCenter;
-        st.wordWrap = true;
+        // In the sky above the name, where nothing else is.
         const float nw = std::min(w * 0.9f, 640.0f);
-        const float nh = WrappedHeight(st, notice, nw);
-        GUI::Label(Rect((w - nw) * 0.5f, std::max(0.0f, l.buttons[0].y - nh - 4.0f), nw, nh),
-                   notice, st);
+        Lines(Rect((w - nw) * 0.5f, std::min(w, h) * 0.02f, nw, l.title.y),
+              WrapLines(st, notice, nw), st);
     }
     if (asking_) {
         // Only the question's answers take the pointer while it is up.
@@ -212,7 +246,9 @@ void MenuGL::OnGUI() {
         engine::GUIStyle shade;
         shade.background = {0.05f, 0.12f, 0.2f, 0.92f};
         GUI::Box(q.box, {}, shade);
-        GUI::Label(q.text, kReplaceQuestion, q.textStyle);
+        const float textH = LinesHeight(q.textStyle, q.lines);
+        Lines(Rect(q.text.x, q.text.y + (q.text.height - textH) * 0.5f, q.text.width, textH),
+              q.lines, q.textStyle);
         if (GUI::Button(q.yes, "New world", q.buttonStyle)) ConfirmNewWorld();
         if (GUI::Button(q.no, "Cancel", q.buttonStyle)) CancelNewWorld();
         return;
