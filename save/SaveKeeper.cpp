@@ -54,7 +54,15 @@ void SaveKeeper::Update() {
     if (sinceWrite_ >= kWriteEverySeconds) Save(false);
 }
 
+void SaveKeeper::Start() {
+    if (slot)
+        slot->saveForReport = [keeper = handle<SaveKeeper>()] {
+            if (SaveKeeper* k = keeper.get(); k && k->restored_) k->Save(true);
+        };
+}
+
 void SaveKeeper::OnDestroy() {
+    if (slot) slot->saveForReport = nullptr;
     // A continued world that has not got its state back yet would be saved as a new one.
     if (restored_) Save(true);
 }

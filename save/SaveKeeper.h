@@ -28,6 +28,7 @@ class SaveKeeper : public engine::Component {
     // The save being continued; none for a new world.
     std::optional<SaveData> resume;
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -206,7 +206,8 @@ void SaveSlot::WriteNow(const SaveData& data) {
     writtenCells_ = data.cells.size();
 }
 
-nlohmann::json SaveSlot::Report() const {
+nlohmann::json SaveSlot::Report() {
+    if (saveForReport) saveForReport();
     nlohmann::json r = {{"path", path_}, {"changed_cells", nullptr}, {"last_write", nullptr}};
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return r;

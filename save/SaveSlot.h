@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -57,8 +58,11 @@ class SaveSlot : public WorldResume {
 
     const std::string& path() const { return path_; }
     // `path`, `changed_cells` and `last_write` (UTC) of the save on disk; the last two null
-    // when there is none.
-    nlohmann::json Report() const;
+    // when there is none. A world being played is written first, so the report tells of the
+    // world as the run leaves it.
+    nlohmann::json Report();
+    // The world scene's own save, called before a report; none outside a world scene.
+    std::function<void()> saveForReport;
 
   private:
     void WriteNow(const SaveData& data);
