@@ -4,6 +4,7 @@
 #   CHECK=device-headers: game code includes no header of an sdl/, gl/ or window/ folder of the
 #     engine layer, nor SDL, GL or ImGui itself (only app/ may).
 #   CHECK=scene-names: no scene name is written as a literal outside scenes/ and tests/.
+#   CHECK=include-once: no source file includes the same header twice.
 #   CHECK=folder-order: the game folders follow the order the top CMakeLists.txt lists them in
 #     (later folders may use earlier ones): no folder's DEPS names a later folder, and no source
 #     includes a later folder's header, but for the scenes' names (scenes/SceneNames.h, constants
@@ -30,6 +31,29 @@ if(CHECK STREQUAL "device-headers")
   source_files(files ${game_folders})
   set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/(sdl|gl)/|platform/window/|SDL|epoxy/|imgui|GL/)")
   set(what "game code includes a device header (only app/ may)")
+elseif(CHECK STREQUAL "include-once")
+  source_files(files ${game_folders} app platform tests bench fuzz)
+  set(faults)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    set(seen)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "[ \t]" "" line "${line}")
+      if(line IN_LIST seen)
+        file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+        list(APPEND faults "${name}: ${line}")
+      endif()
+      list(APPEND seen "${line}")
+    endforeach()
+  endforeach()
+  if(faults)
+    foreach(fault IN LISTS faults)
+      message("${fault}")
+    endforeach()
+    list(LENGTH faults count)
+    message(FATAL_ERROR "${count} place(s) above: a header included twice in one file")
+  endif()
+  return()
 elseif(CHECK STREQUAL "folder-order")
   set(faults)
   foreach(folder IN LISTS game_folders)
