@@ -46,7 +46,24 @@ class PigTrainSpawn : public engine::Component {
 
     void Start() override;
     void Update() override;
+    // The lessons one after another (a table in the .cpp), then the main scene.
     engine::Routine training();
+
+    // What a lesson waits for, and what it drops ahead of the player.
+    enum class Flag {
+        None,
+        LoadEnd,
+        WeaponTaken,
+        WeaponSwung,
+        PigDead,
+        MeatEaten,
+        BlockRemoved,
+        BlockPlaced,
+        BedSet,
+        ZombieDead
+    };
+    enum class Drop { None, Axe, Pig, Zombie };
+    static constexpr int kLastStep = 22;
 
     // The spawners' ground search: the first block along the probe's forward within 1000 units,
     // the empty cell in front of it unless `inside`.
@@ -79,4 +96,6 @@ class PigTrainSpawn : public engine::Component {
 
   private:
     std::optional<Vector3i> Probe(const glm::vec3& at);
+    bool& Raised(Flag flag);
+    void DropLessonObject(Drop drop);
 };
