@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run in one step.
-# Usage: ./do play [game options] | ./do test | ./do build | ./do web [port] | ./do web-test
+# Usage: ./do play [game options] | ./do test | ./do build | ./do web [port] [--lan] | ./do web-test
 # Installs the Debian packages that are missing (through sudo when not root), configures and
 # builds incrementally in build/, then starts the game or runs the test suite. The web commands
 # build the browser version into build-web/ and serve it on this machine, or play it in headless
@@ -99,14 +99,15 @@ case "$cmd" in
         ;;
     web)
         web_build
-        exec python3 web/serve.py "$WEB_DIR/game/site" "${1:-8080}"
+        # [port] [--lan]: --lan serves the devices on this network too, a phone on the same Wi-Fi.
+        exec python3 web/serve.py "$WEB_DIR/game/site" "$@"
         ;;
     web-test)
         web_build
         web_test
         ;;
     *)
-        echo "usage: ./do play [game options] | ./do test | ./do build | ./do web [port] | ./do web-test" >&2
+        echo "usage: ./do play [game options] | ./do test | ./do build | ./do web [port] [--lan] | ./do web-test" >&2
         exit 2
         ;;
 esac

@@ -122,5 +122,6 @@ void MenuGL::OnGUI() {
     if (GUI::Button(l.buttons[0], "Play", l.buttonStyle)) StartGame();
     if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) OptionsScreen::Open();
     if (GUI::Button(l.buttons[2], "Rate", l.buttonStyle)) Rate();
-    if (GUI::Button(l.buttons[3], "Quit", l.buttonStyle)) Quit();
+    // A browser tab cannot close itself: there the menu offers no Quit.
+    if (engine().canQuit && GUI::Button(l.buttons[3], "Quit", l.buttonStyle)) Quit();
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/WorldResolution.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
@@ -59,6 +60,7 @@ void ResetProcessState() {
     engine::Screen::uncappedFrameRate = false;
     engine::Screen::worldHidden = false;
     engine::RenderSettings::Reset();
+    engine::WorldResolution::Reset();
     engine::GUI::color = engine::GUI::backgroundColor = engine::GUI::contentColor = glm::vec4(1.0f);
     engine::GUI::skin = nullptr;
     engine::Log::Clear();
