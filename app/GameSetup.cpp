@@ -27,10 +27,9 @@ void GameSetup::InstallAds(engine::Engine& engine, bool enabled) {
     const engine::LocalAds* seen = ads.get();
     engine.SetAds(std::move(ads));
     engine.SetReportField("ads", [seen] {
-        return nlohmann::json{{"requests", seen->requests()},
-                              {"shown", seen->shown()},
-                              {"covering", seen->covering()}};
+        return nlohmann::json{{"requests", seen->requests()}, {"shown", seen->shown()}};
     });
+    engine.SetReportField("ad_covering", [seen] { return seen->covering(); });
 }
 
 void GameSetup::ReportRender(engine::Engine& engine) {

@@ -16,7 +16,7 @@ class GameSetup {
     static bool LoadOptions(const std::string& settingsPath, const std::vector<std::string>& sets,
                             std::string& error);
     // Our own ad cards, never a network (with `enabled` false not even those), and "ads" in the
-    // report: how many were asked for and shown, and whether one covers the screen now.
+    // report: how many were asked for and shown; "ad_covering": whether one covers the screen now.
     static void InstallAds(engine::Engine& engine, bool enabled);
     // "render" in the report: the screen's size, the 3D world's drawn size and the render scale
     // of the last drawn frame; null when no frame was drawn (a headless run).

@@ -135,7 +135,7 @@ async function sceneAndSeedAddress(browser, server) {
     check('the world loads', true, `loading over after ${Date.now() - t0} ms`);
     check('the touch controls show from the start on a touch screen', loaded.touch_controls_shown === true);
     // Ads are on, as a player has them: an ad card that comes at the start is waited out.
-    await until(page, '!(r.ads && r.ads.covering)', 120000);
+    await until(page, '!r.ad_covering', 120000);
 
     const shot = await page.screenshot();
     fs.writeFileSync(path.join(site, '..', 'browser-test.png'), shot);
