@@ -195,6 +195,42 @@ async function sceneAndSeedAddress(browser, server) {
   }
 }
 
+// The server compresses what it sends, and with --lan prints an address other devices reach
+// (the test connects only over loopback, which the --lan server also answers).
+async function serverCompressesAndServesTheNetwork(site) {
+  const headers = await fetch(server.address + 'index.wasm', { headers: { 'Accept-Encoding': 'gzip' } })
+    .then((r) => ({ encoding: r.headers.get('content-encoding'), length: Number(r.headers.get('content-length')) }));
+  const raw = fs.statSync(path.join(site, 'index.wasm')).size;
+  check('responses are compressed', headers.encoding === 'gzip' && headers.length < raw * 0.6,
+        `index.wasm ${raw} bytes sent as ${headers.length} (${headers.encoding})`);
+  const lan = await startServer(site, ['--lan']);
+  try {
+    const port = new URL(lan.address).port;
+    const answered = await fetch(`http://127.0.0.1:${port}/`).then((r) => r.ok, () => false);
+    check('--lan serves every address and prints one for a phone',
+          answered && !lan.address.startsWith('http://127.'), lan.line);
+  } finally {
+    lan.stop();
+  }
+}
+
+// After a first visit the page plays without the network, from the files the page keeps.
+async function playsOfflineAfterAFirstVisit(browser, server) {
+  const { context, page } = await open(browser, PHONE, server.address);
+  try {
+    await until(page, "r.scene === 'Menu'", 60000);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.blockisle && (window.blockisle.started || window.blockisle.failed),
+                               null, { timeout: 60000 });
+    const r = await until(page, "r.scene === 'Menu' && r.frames > 3", 60000);
+    check('the page plays offline after a first visit', r.scene === 'Menu');
+  } finally {
+    await context.close();
+  }
+}
+
 // Starts that cannot work say why on the page, and junk in the address never becomes an option.
 async function failedStartsSayWhy(browser, server, brokenServer) {
   const cases = [
@@ -227,7 +263,12 @@ const brokenServer = await startServer(broken);
 console.log(`serve.py: ${server.line}`);
 const browser = await launch();
 const exitCode = await (async () => {
-  for (const run of [playerOpensThePrintedAddress, sceneAndSeedAddress]) {
+  try {
+    await serverCompressesAndServesTheNetwork(site);
+  } catch (e) {
+    check('the server', false, e.message);
+  }
+  for (const run of [playerOpensThePrintedAddress, sceneAndSeedAddress, playsOfflineAfterAFirstVisit]) {
     try {
       await run(browser, server);
     } catch (e) {
