@@ -66,20 +66,29 @@ std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
     return mesh;
 }
 
+// The faces of the test cube (+x, -x, +y, -y, +z, -z) and their colours.
+const glm::vec3 kCubeNormals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                   {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+const glm::vec4 kCubeColors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                  {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+
+// An unlit cube of those colours at the origin and a camera to turn around it.
+engine::Camera* AddCubeAndCamera(Engine& engine) {
+    auto* cube = engine.scene().Create("cube");
+    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(kCubeColors, kCubeNormals);
+    cube->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Unlit")};
+    return engine.scene().Create("camera")->AddComponent<engine::Camera>();
+}
+
 TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
     Engine engine{TestEngineOptions()};
     std::string error;
     auto app = OffscreenApp(engine, 96, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    const glm::vec4 colors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
-                                 {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
-    auto* cube = engine.scene().Create("cube");
-    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(colors, normals);
-    cube->AddComponent<engine::MeshRenderer>()->materials = {
-        std::make_shared<engine::Material>("Unlit")};
-    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    const auto& normals = kCubeNormals;
+    const auto& colors = kCubeColors;
+    engine::Camera* camera = AddCubeAndCamera(engine);
 
     for (int f = 0; f < 6; ++f) {
         const glm::vec3 eye = normals[f] * 3.0f;
@@ -113,15 +122,7 @@ TEST(Renderer, AScaledWorldIsDrawnSmallerAndCoversTheScreen) {
     std::string error;
     auto app = OffscreenApp(engine, 96, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    const glm::vec4 colors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
-                                 {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
-    auto* cube = engine.scene().Create("cube");
-    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(colors, normals);
-    cube->AddComponent<engine::MeshRenderer>()->materials = {
-        std::make_shared<engine::Material>("Unlit")};
-    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    engine::Camera* camera = AddCubeAndCamera(engine);
     camera->transform().localPosition = {0, 0, 3};
     camera->transform().localRotation = engine::LookRotation(glm::vec3(0, 0, -1));
 
