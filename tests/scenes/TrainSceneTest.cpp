@@ -19,6 +19,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
@@ -64,6 +65,31 @@ TEST_F(TrainingScene, BuildsTheLessonsOnTheWorldWithoutSpawnersAndShowsTheFirstH
     EXPECT_EQ(engine.CollectReportFields()["training"]["step"], 2);
     for (const auto& o : scene.objects())
         EXPECT_EQ(o->name.find("pick-up"), std::string::npos) << o->name;
+}
+
+// On a phone the hints name the on-screen controls, never keys or the mouse; on a desktop the
+// first one names the keys and the mouse.
+TEST_F(TrainingScene, HintsNameTheTouchControlsOnATouchScreenAndTheKeysElsewhere) {
+    for (const bool touch : {true, false}) {
+        engine::Engine engine(TestEngineOptions(1));
+        engine.input().touchScreen = touch;
+        std::string error;
+        ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+        engine.LoadScene("Train");
+        const PigTrainSpawn* script = engine.scene().FindObjectOfType<PigTrainSpawn>(true);
+        ASSERT_NE(script, nullptr);
+        std::vector<std::string> texts;
+        for (const auto& hint : script->text_massiv)
+            texts.push_back(hint->GetComponent<engine::Text>()->text);
+        const std::string& first = texts.front();
+        EXPECT_EQ(first.find("stick") != std::string::npos, touch) << first;
+        EXPECT_EQ(first.find("W A S D") != std::string::npos, !touch) << first;
+        EXPECT_EQ(first.find("mouse") != std::string::npos, !touch) << first;
+        if (!touch) continue;
+        for (const std::string& text : texts)
+            for (const char* desktopWord : {"mouse", "W A S D", "Space", "(F)", "(B)", "(1)"})
+                EXPECT_EQ(text.find(desktopWord), std::string::npos) << text;
+    }
 }
 
 const engine::GUIDrawCommand* Drawn(const std::string& starting) {
