@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/HitFlash.h"
+#include "options/Options.h"
+
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
@@ -94,6 +97,18 @@ TEST(ZombieAI, AHitFlashesTheBodyRedFor0_15Seconds) {
     EXPECT_EQ(CreatureWorld::Color(z->gameObject()), glm::vec4(1, 0, 0, 1));
     w.Step();
     EXPECT_EQ(CreatureWorld::Color(z->gameObject()), glm::vec4(1));
+}
+
+TEST(ZombieAI, WithFlashesReducedAHitOnlyTingesTheBody) {
+    Options::Current().Set(Options::kReduceFlashes, 1);
+    CreatureWorld w;
+    ZombieAI* z = w.Zombie({0, 0.5f, 0});
+    z->rand_mesto = 99;
+    w.Step();
+    w.Hit(z->gameObject(), "Axe");
+    EXPECT_EQ(z->HP, 70);  // the hit itself is as hard
+    EXPECT_EQ(CreatureWorld::Color(z->gameObject()), HitFlash::kSoft);
+    Options::Current().ResetToDefaults();
 }
 
 struct ApproachCase {
