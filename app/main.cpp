@@ -55,6 +55,82 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     return engine::FileWriter::Write(path, report.dump(2) + "\n", error);
 }
 
+// What one run leaves for its report: the frames run and their times.
+struct RunResult {
+    long frames = 0;
+    const engine::FrameStats* stats = nullptr;
+};
+
+// Off-screen: no display is needed, the last frame goes to the file.
+bool RunScreenshot(engine::Engine& engine, const CommandLine& cl, engine::FrameStats& stats,
+                   RunResult& result) {
+    std::string error;
+    const long n = cl.frames ? std::max(1L, *cl.frames) : 1;
+    if (!engine::Screenshot(engine, cl.screenshotFile, cl.width, cl.height, static_cast<int>(n),
+                            error, 1.0f / 60.0f, &stats)) {
+        std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
+        return false;
+    }
+    result.frames = engine.frameCount();
+    result.stats = &stats;
+    return true;
+}
+
+// No window: fixed frame times until the frame count, a signal or the soak's first failure.
+RunResult RunHeadless(engine::Engine& engine, const CommandLine& cl, engine::HeadlessRunner& runner,
+                      SoakMonitor* soak, bool& soakFailed) {
+    RunResult result;
+    result.frames = runner.Run(cl.frames ? *cl.frames : -1, [&] {
+        if (g_stop) return true;
+        // The state each frame left behind, checked before the next one runs.
+        soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
+        return soakFailed;
+    });
+    if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
+    result.stats = &runner.stats();
+    return result;
+}
+
+// A real window with the player's input, paced against the wall clock.
+bool RunWindowed(engine::Engine& engine, const CommandLine& cl,
+                 const std::shared_ptr<engine::ScriptedInput>& script, engine::FrameStats& stats,
+                 RunResult& result) {
+    std::string error;
+    engine::WindowOptions wo;
+    wo.width = cl.width;
+    wo.height = cl.height;
+    wo.mute = cl.mute;
+    auto app = engine::WindowedApp::Create(engine, wo, error);
+    if (!app) {
+        std::fprintf(stderr,
+                     "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
+                     "to render off-screen\n",
+                     error.c_str());
+        return false;
+    }
+    ConnectWindowInput(engine, app->window());
+    if (script) ConnectScriptedTouch(engine, *script);
+    engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
+    result.frames = app->Run(
+        cl.frames ? *cl.frames : -1, [] { return g_stop != 0; }, &stats);
+    result.stats = &stats;
+    return true;
+}
+
+// Our own ad cards: never a network, and with --ads off not even those.
+void InstallAds(engine::Engine& engine, bool enabled) {
+    engine::LocalAds::Options adOptions;
+    adOptions.enabled = enabled;
+    adOptions.title = "Blockisle";
+    adOptions.line = "Build, hunt and survive on the islands";
+    auto ads = std::make_unique<engine::LocalAds>(adOptions);
+    const engine::LocalAds* adsSeen = ads.get();
+    engine.SetAds(std::move(ads));
+    engine.SetReportField("ads", [adsSeen] {
+        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,17 +172,7 @@ int main(int argc, char** argv) {
     // Headless and off-screen runs have no window to make the touch controls.
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
-    // Our own ad cards: never a network, and with --ads off not even those.
-    engine::LocalAds::Options adOptions;
-    adOptions.enabled = cl->ads;
-    adOptions.title = "Blockisle";
-    adOptions.line = "Build, hunt and survive on the islands";
-    auto ads = std::make_unique<engine::LocalAds>(adOptions);
-    const engine::LocalAds* adsSeen = ads.get();
-    engine.SetAds(std::move(ads));
-    engine.SetReportField("ads", [adsSeen] {
-        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
-    });
+    InstallAds(engine, cl->ads);
     if (!RegisterAppScenes(engine, error)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -128,58 +194,20 @@ int main(int argc, char** argv) {
     OptionsEffects::Install(engine);
 
     engine::FrameStats windowStats;
-    const engine::FrameStats* stats = &windowStats;
     engine::HeadlessRunner runner(engine);
-    long frames = 0;
+    RunResult run;
     if (!cl->screenshotFile.empty()) {
-        // Off-screen: no display is needed, the last frame goes to the file.
-        const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
-        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height,
-                                static_cast<int>(n), error, 1.0f / 60.0f, &windowStats)) {
-            std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
-            return 1;
-        }
-        frames = engine.frameCount();
+        if (!RunScreenshot(engine, *cl, windowStats, run)) return 1;
     } else if (cl->headless) {
-        frames = runner.Run(cl->frames ? *cl->frames : -1, [&] {
-            if (g_stop) return true;
-            // The state each frame left behind, checked before the next one runs.
-            soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
-            return soakFailed;
-        });
-        if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
-        stats = &runner.stats();
-    } else {
-        engine::WindowOptions wo;
-        wo.width = cl->width;
-        wo.height = cl->height;
-        wo.mute = cl->mute;
-        auto app = engine::WindowedApp::Create(engine, wo, error);
-        if (!app) {
-            std::fprintf(
-                stderr,
-                "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
-                "to render off-screen\n",
-                error.c_str());
-            return 1;
-        }
-        ConnectWindowInput(engine, app->window());
-        if (script) ConnectScriptedTouch(engine, *script);
-        engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
-        const long limit = cl->frames ? *cl->frames : -1;
-        while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {
-            windowStats.BeginFrame();
-            const bool open = app->PacedFrame();
-            windowStats.EndFrame();
-            if (!open) break;
-            ++frames;
-        }
+        run = RunHeadless(engine, *cl, runner, soak ? &*soak : nullptr, soakFailed);
+    } else if (!RunWindowed(engine, *cl, script, windowStats, run)) {
+        return 1;
     }
 
     if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
     if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
     if (!cl->reportFile.empty() &&
-        !WriteReport(cl->reportFile, engine, *stats, frames, startMs, error)) {
+        !WriteReport(cl->reportFile, engine, *run.stats, run.frames, startMs, error)) {
         std::fprintf(stderr, "blockisle: cannot write the report: %s\n", error.c_str());
         return 1;
     }

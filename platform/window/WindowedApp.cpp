@@ -130,10 +130,13 @@ bool WindowedApp::Frame(float dt, bool present) {
     return open;
 }
 
-long WindowedApp::Run(long frames, const std::function<bool()>& stop) {
+long WindowedApp::Run(long frames, const std::function<bool()>& stop, FrameStats* stats) {
     long ran = 0;
     while ((frames < 0 || ran < frames) && !engine_.quitRequested && !(stop && stop())) {
-        if (!PacedFrame()) break;
+        if (stats) stats->BeginFrame();
+        const bool open = PacedFrame();
+        if (stats) stats->EndFrame();
+        if (!open) break;
         ++ran;
     }
     return ran;

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "character/PlayerStart.h"
 #include "content/BlockSetFile.h"
 #include "flow/GameOverCanvas.h"
 #include "generation/WorldGenerator.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
-#include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"

@@ -1,4 +1,4 @@
-#include "scenes/PlayerStart.h"
+#include "character/PlayerStart.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "scenes/FallRescue.h"
+#include "survival/FallRescue.h"
 
 #include <algorithm>
 #include <cmath>
