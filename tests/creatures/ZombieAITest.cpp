@@ -38,9 +38,8 @@ TEST_P(ZombieZone, HitsThePlayerEvery1_3SecondsOnlyWhileInside) {
     EXPECT_FLOAT_EQ(HPUSTGOLOD::HP_PLAYER, GetParam().health);
     const int hits = int((100 - GetParam().health) / 10);
     EXPECT_EQ(HPUSTGOLOD::blood_screen, hits > 0);
-    int logged = 0;
-    for (const std::string& line : engine::Log::Lines()) logged += line == "-10";
-    EXPECT_EQ(logged, hits);
+    // A hit is no line of the log outside debugging: a long night holds thousands.
+    EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
