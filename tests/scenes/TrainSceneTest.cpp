@@ -24,8 +24,10 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
 #include "scenes/ProcessState.h"
+#include "scenes/WeatherSetup.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/TestEngine.h"
+#include "timeofday/ToD_Base.h"
 
 namespace {
 
@@ -90,6 +92,26 @@ TEST_F(TrainingScene, HintsNameTheTouchControlsOnATouchScreenAndTheKeysElsewhere
             for (const char* desktopWord : {"mouse", "W A S D", "Space", "(F)", "(B)", "(1)"})
                 EXPECT_EQ(text.find(desktopWord), std::string::npos) << text;
     }
+}
+
+// A player who takes longer than a day over the lessons still learns them in daylight and sun.
+TEST_F(TrainingScene, TheLessonsStayInDaylightUnderASunnySky) {
+    engine::Engine engine(TestEngineOptions(1));
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+    WeatherSetup::RegisterReport(engine);
+    engine.LoadScene("Train");
+    ToD_Base* clock = engine.scene().FindObjectOfType<ToD_Base>(true);
+    ASSERT_NE(clock, nullptr);
+    // Loading, then a game day and a half.
+    for (int i = 0; i < 700 + 5400; ++i) {
+        engine.Step(1.0f / 60);
+        if (i > 700) {
+            ASSERT_EQ(clock->Get_enCurrTimeset(), Timeset::DAY) << "frame " << i;
+        }
+    }
+    EXPECT_NEAR(clock->Get_fCurrentHour(), 9.0f, 0.01f);
+    EXPECT_EQ(engine.CollectReportFields()["weather"], "sun");
 }
 
 const engine::GUIDrawCommand* Drawn(const std::string& starting) {
