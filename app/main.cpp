@@ -173,12 +173,17 @@ int main(int argc, char** argv) {
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
     InstallAds(engine, cl->ads);
-    if (!RegisterAppScenes(engine, error)) {
+    if (!RegisterAppScenes(engine, error, cl->continueWorld)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
     }
 
-    const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
+    if (cl->continueWorld && !cl->scene.empty() && cl->scene != SceneNames::Game)
+        return Fail("--continue starts the world; it goes with no --scene, or --scene " +
+                    std::string(SceneNames::Game));
+    const std::string first = cl->continueWorld   ? std::string(SceneNames::Game)
+                              : cl->scene.empty() ? std::string(SceneNames::Menu)
+                                                  : cl->scene;
     if (!engine.HasScene(first)) {
         std::string known;
         for (const std::string& name : engine.RegisteredScenes())

@@ -9,6 +9,7 @@
 #include "platform/render/RenderSettings.h"
 
 #include "lighting/ChunkSunLightComputer.h"
+#include "lighting/LightComputer.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/Random.h"
 #include "platform/runtime/Engine.h"
@@ -160,7 +161,7 @@ engine::Routine WorldGenerator::Building() {
     int radius;
     if (ch <= ORIGIN_RUNS) {
         ++ch;
-        reference = Vector3i(0, 0, 0);
+        reference = originColumn;
         radius = ORIGIN_RADIUS;
     } else {
         // Truncated toward zero, then shifted: x = -0.5 belongs to column 0.
@@ -186,10 +187,16 @@ engine::Routine WorldGenerator::Building() {
     columnMap.SetBuilt(cx, cz);
     builtColumns.emplace_back(cx, cz);
     co_await GenerateColumn(cx, cz);
+    ApplyChanges(cx, cz);
     co_await engine::NextFrame{};
     ChunkSunLightComputer::ComputeRays(*map, cx, cz);
     ChunkSunLightComputer::Scatter(*map, columnMap, cx, cz);
     terrainGenerator->GeneratePlants(cx, cz);
+    // Grass grows on dirt the player put there; the player's choice stands.
+    ApplyChanges(cx, cz);
+    if (const auto* changes = map->GetChanges().InColumn(cx, cz))
+        for (const WorldChanges::Change& c : *changes)
+            if (c.content.GetLight() > 0) LightComputer::RecomputeLightAtPosition(*map, c.cell);
     ++time_loading;
     co_await BuildColumn(cx, cz);
     building = false;
@@ -214,6 +221,21 @@ engine::Routine WorldGenerator::BuildColumn(int cx, int cz) {
         if (ChunkRendererBase* renderer = chunk->GetChunkRendererInstance()) renderer->SetDirty();
         co_await engine::NextFrame{};
     }
+}
+
+void WorldGenerator::ApplyChanges(int cx, int cz) {
+    const WorldChanges& changes = map->GetChanges();
+    if (changes.Count() == 0) return;
+    const int x0 = cx * 16 - 1, x1 = cx * 16 + 16, z0 = cz * 16 - 1, z1 = cz * 16 + 16;
+    for (int nz = cz - 1; nz <= cz + 1; ++nz)
+        for (int nx = cx - 1; nx <= cx + 1; ++nx) {
+            const std::vector<WorldChanges::Change>* column = changes.InColumn(nx, nz);
+            if (!column) continue;
+            for (const WorldChanges::Change& c : *column)
+                if (c.cell.x >= x0 && c.cell.x <= x1 && c.cell.z >= z0 && c.cell.z <= z1 &&
+                    map->GetBlock(c.cell) != c.content)
+                    map->SetBlock(c.content, c.cell);
+        }
 }
 
 void WorldGenerator::SetActive(const engine::Handle<engine::GameObject>& object, bool on) {

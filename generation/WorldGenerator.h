@@ -13,6 +13,7 @@
 #include "platform/scene/Routine.h"
 #include "world/ColumnMap.h"
 #include "world/Vector2i.h"
+#include "world/Vector3i.h"
 
 class Map;
 
@@ -52,6 +53,9 @@ class WorldGenerator : public engine::Component {
     engine::Routine Building();
     engine::Routine GenerateColumn(int cx, int cz);
     engine::Routine BuildColumn(int cx, int cz);
+    // Writes the map's recorded changes back over a freshly generated column and over the border
+    // ring of its neighbours that the column's own generation writes into.
+    void ApplyChanges(int cx, int cz);
     void Show_ADS(engine::GameObject* loading, engine::GameObject* touchControls,
                   engine::GameObject* inv);
 
@@ -70,6 +74,9 @@ class WorldGenerator : public engine::Component {
     int ch = 0;
     int ads_int = 0;
     engine::Handle<engine::GameObject> player;
+    // The chunk column the loading disc is centred on: the origin for a new world, the player's
+    // column for a continued one.
+    Vector3i originColumn;
     // Scene data: set by the scene's set-up.
     engine::Handle<engine::GameObject> loading;
     engine::Handle<engine::GameObject> inv;

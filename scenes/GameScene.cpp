@@ -15,6 +15,8 @@
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
+#include "save/SaveKeeper.h"
+#include "save/SaveSlot.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/GameOverScreen.h"
@@ -30,8 +32,8 @@
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
-bool RegisterGameScenes(engine::Engine& engine, std::string& error,
-                        const std::string& blockSetPath) {
+bool RegisterGameScenes(engine::Engine& engine, std::string& error, const std::string& blockSetPath,
+                        std::shared_ptr<SaveSlot> slot) {
     std::string path = blockSetPath;
     if (path.empty()) {
         std::string looked;
@@ -45,11 +47,18 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
     if (!loaded) return false;
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
-    engine.RegisterScene(SceneNames::Game,
-                         [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
-    TrainScene::Register(engine, blocks);
-
     engine::Engine* e = &engine;
+    engine.RegisterScene(SceneNames::Game, [blocks, slot, e](engine::Scene& scene) {
+        GameScene::Setup(scene, *blocks, slot, e);
+    });
+    TrainScene::Register(engine, blocks);
+    if (slot) {
+        std::vector<std::string> names;
+        for (const BlockSetFile::BlockEntry& b : blocks->blocks) names.push_back(b.name);
+        slot->SetBlockNames(std::move(names));
+        engine.SetReportField("save", [slot] { return slot->Report(); });
+    }
+
     engine.SetReportField("columns_built", [e] { return GameScene::ColumnsBuilt(e->scene()); });
     engine.SetReportField("loading_end_frame", [e]() -> nlohmann::json {
         const std::optional<long> frame = GameScene::LoadingEndFrame(e->scene());
@@ -81,9 +90,25 @@ std::string GameScene::DefaultBlockSetPath() {
         .value_or(std::string(BLOCKISLE_DATA_DIR) + "/blocks.json");
 }
 
-void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
+void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks,
+                      const std::shared_ptr<SaveSlot>& slot, engine::Engine* engine) {
+    SaveKeeper* keeper = nullptr;
+    if (slot && engine) {
+        // First in the scene, so that when the scene goes the keeper still finds all the rest.
+        keeper = scene.Create("Save")->AddComponent<SaveKeeper>();
+        keeper->slot = slot;
+        keeper->resume = slot->TakeContinue();
+        // The world is the seed's: a continued one is generated again exactly as it began.
+        keeper->seed = keeper->resume ? keeper->resume->seed : slot->NewWorldSeed(engine->random());
+        engine->random().Seed(keeper->seed);
+    }
     const World world = SetupWorld(scene, blocks, {});
     CreaturesSetup::Setup(scene, world.items);
+    if (keeper && keeper->resume) {
+        SaveKeeper::PrepareWorld(scene, *keeper->resume);
+        if (auto* start = world.player->GetComponent<PlayerStart>())
+            start->resumeAt = keeper->resume->position;
+    }
 }
 
 GameScene::World GameScene::SetupWorld(engine::Scene& scene, const BlockSetFile& blocks,
