@@ -1,5 +1,6 @@
 #include "creatures/CreatureHabits.h"
 
+#include "creatures/HitFlash.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,7 +26,7 @@ void CreatureHabits::Hit(engine::GameObject& creature, int damage, int& HP, floa
                          const std::shared_ptr<engine::AudioClip>& hitClip) {
     if (damage == 0) return;
     HP -= damage;
-    SetColor(rend, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    SetColor(rend, HitFlash::Color());
     time_red = kRedTime;
     if (hitClip)
         if (auto* s = creature.GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);

@@ -30,7 +30,7 @@ class CreatureHabits {
                            float& jumpPressedTime, bool& posle_prizhka);
 
     // A hit for `damage` (nothing for 0): the health goes down, the body flashes red for
-    // kRedTime and the hit sound plays on the creature's own sound source.
+    // kRedTime (HitFlash::Color) and the hit sound plays on the creature's own sound source.
     static void Hit(engine::GameObject& creature, int damage, int& HP, float& time_red,
                     const engine::Handle<engine::MeshRenderer>& rend,
                     const std::shared_ptr<engine::AudioClip>& hitClip);

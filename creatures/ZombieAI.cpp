@@ -86,7 +86,7 @@ void ZombieAI::Update() {
 
     if (player_dist && time_to_attack_player >= 0.0f) time_to_attack_player -= dt;
     if (time_to_attack_player <= 0.0f && time_to_attack_player != kOff) {
-        engine::Log::Write("-10");
+        engine::Log::Debug("zombie: hit the player, -10");
         HPUSTGOLOD::HP_PLAYER -= kDamageToPlayer;
         HPUSTGOLOD::blood_screen = true;
         time_to_attack_player = kOff;
