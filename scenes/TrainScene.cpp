@@ -11,8 +11,11 @@
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/TrainingHints.h"
+#include "scenes/WeatherSetup.h"
 #include "survival/GetMeatHealth.h"
 #include "survival/PlayerCOntr.h"
+#include "timeofday/ToD_Base.h"
+#include "weather/Weather_Controller.h"
 
 namespace {
 
@@ -59,6 +62,14 @@ void TrainScene::Setup(engine::Scene& scene, const BlockSetFile& blocks, bool to
     survival.placePickups = false;
     const GameScene::World world = GameScene::SetupWorld(scene, blocks, survival);
     const TrainingHints hints = TrainingHints::Create(scene, touchScreen);
+
+    // The lessons are taught in daylight under a clear sky: the clock stays at its start hour,
+    // so no dusk or night falls however long the player takes, and the sky is sunny unless the
+    // run asked for a weather of its own.
+    if (ToD_Base* clock = scene.FindObjectOfType<ToD_Base>(true)) clock->_fTimeMultiplier = 0.0f;
+    if (!WeatherSetup::startKind)
+        if (Weather_Controller* weather = scene.FindObjectOfType<Weather_Controller>(true))
+            weather->en_CurrWeather = WeatherType::SUN;
 
     auto* script = scene.Create("Training")->AddComponent<PigTrainSpawn>();
     script->emty_gm = CreatureModels::Probe();
