@@ -129,6 +129,7 @@ std::string OptionsScreen::ValueText(Options::Key key, double v) {
         case Options::kVolumeMaster:
         case Options::kVolumeAmbient:
         case Options::kVolumeEffects:
+        case Options::kRenderScale:
             std::snprintf(text, sizeof text, "%d %%", static_cast<int>(std::lround(v * 100)));
             return text;
         case Options::kFastLeaves:
