@@ -70,6 +70,15 @@ int main(int argc, char** argv) {
     if (cl->soak && (!cl->headless || !cl->screenshotFile.empty()))
         return Fail("--soak runs only with --headless (and no --screenshot)");
 
+    // Found out before the first frame, not after a long run.
+    const std::pair<const std::string*, const char*> outputs[] = {
+        {&cl->reportFile, "the report"}, {&cl->screenshotFile, "the screenshot"}};
+    for (const auto& [path, what] : outputs)
+        if (!path->empty() && !engine::FileWriter::CanWrite(*path, error)) {
+            std::fprintf(stderr, "blockisle: cannot write %s: %s\n", what, error.c_str());
+            return 1;
+        }
+
     std::shared_ptr<engine::ScriptedInput> script;
     if (!cl->inputFile.empty()) {
         auto loaded = engine::ScriptedInput::Load(cl->inputFile, error);
@@ -89,7 +98,9 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
-    if (cl->randomInput) engine.input().AddSource(std::make_shared<RandomInput>(*cl->randomInput));
+    if (cl->randomInput)
+        ConnectRandomInput(engine, *cl->randomInput,
+                           cl->travel ? RandomInput::Mode::Travelling : RandomInput::Mode::Roaming);
     std::optional<SoakMonitor> soak;
     if (cl->soak) soak.emplace();
     bool soakFailed = false;
@@ -124,6 +135,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
+    if (options.settingsPath.empty())
+        engine::Log::Write(
+            "settings: no home folder (HOME and XDG_DATA_HOME are not set, and the user has "
+            "none); nothing is stored");
     engine.LoadScene(first);
     OptionsEffects::Install(engine);
 
@@ -131,6 +146,9 @@ int main(int argc, char** argv) {
     const engine::FrameStats* stats = &windowStats;
     engine::HeadlessRunner runner(engine);
     long frames = 0;
+    // How the run ended, for the report: "frames" (all of --frames ran), "quit" (the game
+    // asked to), "signal", "window closed" or "soak fault".
+    std::string ended = "frames";
     if (!cl->screenshotFile.empty()) {
         // Off-screen: no display is needed, the last frame goes to the file.
         const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
@@ -149,6 +167,11 @@ int main(int argc, char** argv) {
         });
         if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
         stats = &runner.stats();
+        ended = soakFailed             ? "soak fault"
+                : g_stop               ? "signal"
+                : engine.quitRequested ? "quit"
+                                       : "frames";
+        if (soak && !soakFailed) soakFailed = !soak->CheckEnd(frames, cl->frames, ended);
     } else {
         engine::WindowOptions wo;
         wo.width = cl->width;
@@ -171,12 +194,17 @@ int main(int argc, char** argv) {
             windowStats.BeginFrame();
             const bool open = app->PacedFrame();
             windowStats.EndFrame();
-            if (!open) break;
+            if (!open) {
+                ended = "window closed";
+                break;
+            }
             ++frames;
         }
+        if (ended == "frames") ended = g_stop ? "signal" : engine.quitRequested ? "quit" : "frames";
     }
 
     if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
+    engine.SetReportField("ended", [&ended] { return nlohmann::json(ended); });
     if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
     if (!cl->reportFile.empty() &&
         !WriteReport(cl->reportFile, engine, *stats, frames, startMs, error)) {
