@@ -55,6 +55,95 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     return engine::FileWriter::Write(path, report.dump(2) + "\n", error);
 }
 
+// What one run leaves for its report: the frames run, their times and how the run ended:
+// "frames" (all of --frames ran), "quit" (the game asked to), "signal", "window closed" or
+// "soak fault".
+struct RunResult {
+    long frames = 0;
+    const engine::FrameStats* stats = nullptr;
+    std::string ended = "frames";
+};
+
+// How a run that stopped without a fault of its own ended.
+std::string HowItEnded(const engine::Engine& engine, const CommandLine& cl, long frames) {
+    if (g_stop) return "signal";
+    if (engine.quitRequested) return "quit";
+    return !cl.frames || frames < *cl.frames ? "window closed" : "frames";
+}
+
+// Off-screen: no display is needed, the last frame goes to the file.
+bool RunScreenshot(engine::Engine& engine, const CommandLine& cl, engine::FrameStats& stats,
+                   RunResult& result) {
+    std::string error;
+    const long n = cl.frames ? std::max(1L, *cl.frames) : 1;
+    if (!engine::Screenshot(engine, cl.screenshotFile, cl.width, cl.height, static_cast<int>(n),
+                            error, 1.0f / 60.0f, &stats)) {
+        std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
+        return false;
+    }
+    result.frames = engine.frameCount();
+    result.stats = &stats;
+    result.ended = engine.quitRequested ? "quit" : "frames";
+    return true;
+}
+
+// No window: fixed frame times until the frame count, a signal or the soak's first failure.
+RunResult RunHeadless(engine::Engine& engine, const CommandLine& cl, engine::HeadlessRunner& runner,
+                      SoakMonitor* soak, bool& soakFailed) {
+    RunResult result;
+    result.frames = runner.Run(cl.frames ? *cl.frames : -1, [&] {
+        if (g_stop) return true;
+        // The state each frame left behind, checked before the next one runs.
+        soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
+        return soakFailed;
+    });
+    if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
+    result.stats = &runner.stats();
+    result.ended = soakFailed ? "soak fault" : HowItEnded(engine, cl, result.frames);
+    return result;
+}
+
+// A real window with the player's input, paced against the wall clock.
+bool RunWindowed(engine::Engine& engine, const CommandLine& cl,
+                 const std::shared_ptr<engine::ScriptedInput>& script, engine::FrameStats& stats,
+                 RunResult& result) {
+    std::string error;
+    engine::WindowOptions wo;
+    wo.width = cl.width;
+    wo.height = cl.height;
+    wo.mute = cl.mute;
+    auto app = engine::WindowedApp::Create(engine, wo, error);
+    if (!app) {
+        std::fprintf(stderr,
+                     "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
+                     "to render off-screen\n",
+                     error.c_str());
+        return false;
+    }
+    ConnectWindowInput(engine, app->window());
+    if (script) ConnectScriptedTouch(engine, *script);
+    engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
+    result.frames = app->Run(
+        cl.frames ? *cl.frames : -1, [] { return g_stop != 0; }, &stats);
+    result.stats = &stats;
+    result.ended = HowItEnded(engine, cl, result.frames);
+    return true;
+}
+
+// Our own ad cards: never a network, and with --ads off not even those.
+void InstallAds(engine::Engine& engine, bool enabled) {
+    engine::LocalAds::Options adOptions;
+    adOptions.enabled = enabled;
+    adOptions.title = "Blockisle";
+    adOptions.line = "Build, hunt and survive on the islands";
+    auto ads = std::make_unique<engine::LocalAds>(adOptions);
+    const engine::LocalAds* adsSeen = ads.get();
+    engine.SetAds(std::move(ads));
+    engine.SetReportField("ads", [adsSeen] {
+        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,23 +196,18 @@ int main(int argc, char** argv) {
     // Headless and off-screen runs have no window to make the touch controls.
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
-    // Our own ad cards: never a network, and with --ads off not even those.
-    engine::LocalAds::Options adOptions;
-    adOptions.enabled = cl->ads;
-    adOptions.title = "Blockisle";
-    adOptions.line = "Build, hunt and survive on the islands";
-    auto ads = std::make_unique<engine::LocalAds>(adOptions);
-    const engine::LocalAds* adsSeen = ads.get();
-    engine.SetAds(std::move(ads));
-    engine.SetReportField("ads", [adsSeen] {
-        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
-    });
-    if (!RegisterAppScenes(engine, error)) {
+    InstallAds(engine, cl->ads);
+    if (!RegisterAppScenes(engine, error, cl->continueWorld)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
     }
 
-    const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
+    if (cl->continueWorld && !cl->scene.empty() && cl->scene != SceneNames::Game)
+        return Fail("--continue starts the world; it goes with no --scene, or --scene " +
+                    std::string(SceneNames::Game));
+    const std::string first = cl->continueWorld   ? std::string(SceneNames::Game)
+                              : cl->scene.empty() ? std::string(SceneNames::Menu)
+                                                  : cl->scene;
     if (!engine.HasScene(first)) {
         std::string known;
         for (const std::string& name : engine.RegisteredScenes())
@@ -143,71 +227,22 @@ int main(int argc, char** argv) {
     OptionsEffects::Install(engine);
 
     engine::FrameStats windowStats;
-    const engine::FrameStats* stats = &windowStats;
     engine::HeadlessRunner runner(engine);
-    long frames = 0;
-    // How the run ended, for the report: "frames" (all of --frames ran), "quit" (the game
-    // asked to), "signal", "window closed" or "soak fault".
-    std::string ended = "frames";
+    RunResult run;
     if (!cl->screenshotFile.empty()) {
-        // Off-screen: no display is needed, the last frame goes to the file.
-        const long n = cl->frames ? std::max(1L, *cl->frames) : 1;
-        if (!engine::Screenshot(engine, cl->screenshotFile, cl->width, cl->height,
-                                static_cast<int>(n), error, 1.0f / 60.0f, &windowStats)) {
-            std::fprintf(stderr, "blockisle: screenshot failed: %s\n", error.c_str());
-            return 1;
-        }
-        frames = engine.frameCount();
+        if (!RunScreenshot(engine, *cl, windowStats, run)) return 1;
     } else if (cl->headless) {
-        frames = runner.Run(cl->frames ? *cl->frames : -1, [&] {
-            if (g_stop) return true;
-            // The state each frame left behind, checked before the next one runs.
-            soakFailed = soak && engine.frameCount() > 0 && !soak->Inspect(engine);
-            return soakFailed;
-        });
-        if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
-        stats = &runner.stats();
-        ended = soakFailed             ? "soak fault"
-                : g_stop               ? "signal"
-                : engine.quitRequested ? "quit"
-                                       : "frames";
-        if (soak && !soakFailed) soakFailed = !soak->CheckEnd(frames, cl->frames, ended);
-    } else {
-        engine::WindowOptions wo;
-        wo.width = cl->width;
-        wo.height = cl->height;
-        wo.mute = cl->mute;
-        auto app = engine::WindowedApp::Create(engine, wo, error);
-        if (!app) {
-            std::fprintf(
-                stderr,
-                "blockisle: cannot open a window: %s; try --headless, or --screenshot FILE "
-                "to render off-screen\n",
-                error.c_str());
-            return 1;
-        }
-        ConnectWindowInput(engine, app->window());
-        if (script) ConnectScriptedTouch(engine, *script);
-        engine.SetWebOpener(std::make_unique<engine::SdlWebOpener>());
-        const long limit = cl->frames ? *cl->frames : -1;
-        while ((limit < 0 || frames < limit) && !g_stop && !engine.quitRequested) {
-            windowStats.BeginFrame();
-            const bool open = app->PacedFrame();
-            windowStats.EndFrame();
-            if (!open) {
-                ended = "window closed";
-                break;
-            }
-            ++frames;
-        }
-        if (ended == "frames") ended = g_stop ? "signal" : engine.quitRequested ? "quit" : "frames";
+        run = RunHeadless(engine, *cl, runner, soak ? &*soak : nullptr, soakFailed);
+        if (soak && !soakFailed) soakFailed = !soak->CheckEnd(run.frames, cl->frames, run.ended);
+    } else if (!RunWindowed(engine, *cl, script, windowStats, run)) {
+        return 1;
     }
 
     if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
-    engine.SetReportField("ended", [&ended] { return nlohmann::json(ended); });
+    engine.SetReportField("ended", [&run] { return nlohmann::json(run.ended); });
     if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
     if (!cl->reportFile.empty() &&
-        !WriteReport(cl->reportFile, engine, *stats, frames, startMs, error)) {
+        !WriteReport(cl->reportFile, engine, *run.stats, run.frames, startMs, error)) {
         std::fprintf(stderr, "blockisle: cannot write the report: %s\n", error.c_str());
         return 1;
     }

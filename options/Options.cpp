@@ -34,6 +34,7 @@ constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"ui_scale", "UI scale", Kind::Float, 0.5, 2, 1, 0.1},
     {"reduce_flashes", "Reduce flashes", Kind::Bool, 0, 1, 0, 1},
     {"show_fps", "Show FPS", Kind::Bool, 0, 1, 0, 1},
+    {"fast_leaves", "Leaves", Kind::Bool, 0, 1, 0, 1},
 };
 
 // Beyond this a number is not a setting anyone chose but a damaged file.
@@ -75,6 +76,7 @@ std::optional<Options::Key> Options::Find(std::string_view name) {
 }
 
 std::string Options::PathBeside(const std::string& settingsPath) {
+    if (settingsPath.empty()) return {};  // nowhere to store, not the current folder
     const fs::path p(settingsPath);
     return (p.has_parent_path() ? p.parent_path() / "options.json" : fs::path("options.json"))
         .string();

@@ -46,6 +46,11 @@ OptionsScreen* OptionsScreen::Open() {
     return g_open;
 }
 
+void OptionsScreen::ResetState() {
+    g_open = nullptr;
+    g_escapeFrame = -1;
+}
+
 bool OptionsScreen::IsOpen() {
     return g_open != nullptr;
 }
@@ -124,6 +129,8 @@ std::string OptionsScreen::ValueText(Options::Key key, double v) {
         case Options::kVolumeEffects:
             std::snprintf(text, sizeof text, "%d %%", static_cast<int>(std::lround(v * 100)));
             return text;
+        case Options::kFastLeaves:
+            return v != 0 ? "fast" : "detailed";
         case Options::kFov:
             std::snprintf(text, sizeof text, "%d deg", static_cast<int>(std::lround(v)));
             return text;

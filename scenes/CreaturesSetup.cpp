@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/CreatureModels.h"
 #include "creatures/AnimalAI.h"
 #include "creatures/SpigSpawn.h"
 #include "creatures/WeaponSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "creatures/ZombieSpawn.h"
 #include "platform/runtime/Engine.h"
-#include "scenes/CreatureModels.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/ItemModels.h"
+#include "content/SurvivalPictures.h"
 #include "platform/core/MathUtil.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -19,20 +21,18 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TriggerVolume.h"
-#include "scenes/HandsFraming.h"
-#include "scenes/ItemModels.h"
-#include "scenes/SurvivalPanelDock.h"
-#include "scenes/SurvivalPictures.h"
-#include "scenes/SurvivalSlotHighlight.h"
-#include "scenes/SurvivalUIScale.h"
 #include "survival/ColliderWeapon.h"
 #include "survival/GetMeatHealth.h"
 #include "survival/GetWeaponPlayer.h"
 #include "survival/HPUSTGOLOD.h"
+#include "survival/HandsFraming.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerBed.h"
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
+#include "survival/SurvivalPanelDock.h"
+#include "survival/SurvivalSlotHighlight.h"
+#include "survival/SurvivalUIScale.h"
 #include "survival/TEstAttackZone.h"
 #include "survival/UDALIT.h"
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/CreatureModels.h"
 #include "creatures/AnimalAI.h"
 #include "creatures/PigTrainSpawn.h"
 #include "creatures/ZombieAI.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "scenes/CreatureModels.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/TrainingHints.h"

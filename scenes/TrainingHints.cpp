@@ -1,13 +1,13 @@
 #include "scenes/TrainingHints.h"
 
+#include "content/TrainingPictures.h"
+#include "flow/TrainingHintsDock.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scenes/TrainingHintsDock.h"
-#include "scenes/TrainingPictures.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/WeatherSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -12,7 +13,6 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/CloudLayer.h"
-#include "scenes/WeatherSounds.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/CameraFollower.h"
 #include "weather/ParticleDaylight.h"

@@ -204,8 +204,12 @@ void InvOpenClose::Bed_Button() {
     if (!cell || !Bed) return;
     const engine::GameObject* p = player.get();
     const float heading = p ? p->transform().eulerAngles().y : 0.0f;
-    const glm::vec3 at(float(cell->x), float(cell->y) - 0.5f, float(cell->z));
-    gameObject().scene().Instantiate(Bed, at, engine::EulerToQuat({0.0f, BedTurn(heading), 0.0f}));
+    PlaceBed(glm::vec3(float(cell->x), float(cell->y) - 0.5f, float(cell->z)), BedTurn(heading));
+}
+
+void InvOpenClose::PlaceBed(const glm::vec3& at, float turn) {
+    if (!Bed || !first_time) return;
+    gameObject().scene().Instantiate(Bed, at, engine::EulerToQuat({0.0f, turn, 0.0f}));
     if (engine::Image* image = ImageOf(bed_sleep)) image->sprite = Bed_sleep;
     time_sleep = kBedPlaced;
     first_time = false;

@@ -87,6 +87,8 @@ class InvOpenClose : public engine::Component {
     void Meat_Button();
     void Equip_weapon(const std::string& name_sprite);
     void Bed_Button();
+    // Puts the bed down at `at` (its feet), turned `turn` degrees about the vertical; once.
+    void PlaceBed(const glm::vec3& at, float turn);
     // Gives a collected weapon its slot, once.
     void Close_Inv(const std::string& weapon_name);
 

@@ -38,6 +38,7 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     app->listener_ = app->window_->AddEventListener(
         [a = app.get()](const SDL_Event& e) { a->imgui_->ProcessEvent(e); });
     AudioDevice::Open(options.mute || options.offscreen);
+    engine.time().wallClock = !options.offscreen;
     engine.drawHook = [a = app.get()] {
         if (!a->drawing_) return;
         // The game's own work of this frame ran while the driver finished the last one.
@@ -130,10 +131,13 @@ bool WindowedApp::Frame(float dt, bool present) {
     return open;
 }
 
-long WindowedApp::Run(long frames, const std::function<bool()>& stop) {
+long WindowedApp::Run(long frames, const std::function<bool()>& stop, FrameStats* stats) {
     long ran = 0;
     while ((frames < 0 || ran < frames) && !engine_.quitRequested && !(stop && stop())) {
-        if (!PacedFrame()) break;
+        if (stats) stats->BeginFrame();
+        const bool open = PacedFrame();
+        if (stats) stats->EndFrame();
+        if (!open) break;
         ++ran;
     }
     return ran;

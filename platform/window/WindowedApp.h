@@ -42,8 +42,10 @@ class WindowedApp {
     WindowedApp& operator=(const WindowedApp&) = delete;
 
     // Plays paced frames (PacedFrame) until the window closes, the engine asks to quit, `stop`
-    // returns true or `frames` frames have run (all when negative). Returns the frames run.
-    long Run(long frames = -1, const std::function<bool()>& stop = nullptr);
+    // returns true or `frames` frames have run (all when negative). Returns the frames run. With
+    // `stats`, every frame's times are measured into it (a frame that closed the window too).
+    long Run(long frames = -1, const std::function<bool()>& stop = nullptr,
+             FrameStats* stats = nullptr);
     // One frame of `dt` seconds. With `present` false the picture stays in the back buffer, to be
     // read by SaveScreenshot before the next frame. False once the window was closed.
     bool Frame(float dt, bool present = true);

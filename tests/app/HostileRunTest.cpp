@@ -148,10 +148,19 @@ TEST_F(HostileRun, WithoutAnyHomeFolderNothingIsStored) {
                             "' --headless --ads off --frames 8 --input " +
                             input + " >out.txt 2>&1";
     ASSERT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0) << Output();
-    EXPECT_FALSE(fs::exists(dir / ".local")) << Output();
     const std::string out = Output();
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;  // start, ads, and this line
     EXPECT_NE(out.find("settings: no home folder"), std::string::npos) << out;
+    // The world played for a while keeps nothing either, and no file lands where it started.
+    const std::string game = "cd '" + dir.string() +
+                             "' && setpriv --reuid=4000123 --regid=4000123 --clear-groups env -u "
+                             "HOME -u XDG_DATA_HOME '" BLOCKISLE_BINARY
+                             "' --headless --ads off --scene Game --frames 700 >out.txt 2>&1";
+    ASSERT_EQ(WEXITSTATUS(std::system(game.c_str())), 0) << Output();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"out.txt", "play.json"})) << Output();
 }
 
 TEST_F(HostileRun, AnUnknownSceneListsOnlyTheScenesThatExist) {

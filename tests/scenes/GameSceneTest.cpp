@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "character/PlayerStart.h"
 #include "content/BlockSetFile.h"
 #include "flow/GameOverCanvas.h"
 #include "generation/WorldGenerator.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
-#include "scenes/PlayerStart.h"
 #include "survival/PlayerCOntr.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
@@ -87,6 +87,22 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     EXPECT_EQ(report["columns_built"], 45);
     EXPECT_EQ(report["loading_end_frame"], *GameScene::LoadingEndFrame(scene));
     EXPECT_EQ(report["chunks"], GameScene::Chunks(scene));
+}
+
+// "Quit to menu" then "Play" again: the second world's spawners must wait for its own loading.
+TEST(GameScene, ASecondWorldWaitsForItsOwnLoadingToEnd) {
+    engine::Engine engine(Options(1));
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+    for (int world = 0; world < 2; ++world) {
+        engine.LoadScene("Game");
+        engine.Step(1 / 60.f);
+        EXPECT_FALSE(WorldGenerator::load_end) << "world " << world;
+        for (int i = 0; i < 3000 && !GameScene::LoadingEndFrame(engine.scene()); ++i)
+            engine.Step(1 / 60.f);
+        ASSERT_TRUE(GameScene::LoadingEndFrame(engine.scene()));
+        EXPECT_TRUE(WorldGenerator::load_end);
+    }
 }
 
 TEST(GameScene, ABrokenBlockSetFileStopsRegistrationWithItsMessage) {

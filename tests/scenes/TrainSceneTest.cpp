@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "content/TrainingPictures.h"
 #include "creatures/PigTrainSpawn.h"
 #include "creatures/SpigSpawn.h"
 #include "creatures/WeaponSpawn.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
 #include "scenes/ProcessState.h"
-#include "scenes/TrainingPictures.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/TestEngine.h"
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/WeatherSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
-#include "scenes/WeatherSounds.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Base.h"

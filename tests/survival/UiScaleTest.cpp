@@ -13,7 +13,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/MenuScene.h"
-#include "scenes/SurvivalPanelDock.h"
+#include "survival/SurvivalPanelDock.h"
 #include "tests/survival/SurvivalWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/HandsFraming.h"
+#include "survival/HandsFraming.h"
 
 #include <algorithm>
 #include <cmath>

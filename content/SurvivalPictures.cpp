@@ -1,4 +1,4 @@
-#include "scenes/SurvivalPictures.h"
+#include "content/SurvivalPictures.h"
 
 #include <algorithm>
 #include <array>

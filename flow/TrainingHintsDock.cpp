@@ -1,4 +1,4 @@
-#include "scenes/TrainingHintsDock.h"
+#include "flow/TrainingHintsDock.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "platform/gui/UiScale.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "scenes/SurvivalPanelDock.h"
-#include "scenes/SurvivalUIScale.h"
 #include "survival/HPUSTGOLOD.h"
+#include "survival/SurvivalPanelDock.h"
+#include "survival/SurvivalUIScale.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "scenes/CreatureModels.h"
+#include "content/CreatureModels.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "content/CreatureSounds.h"
 #include "creatures/AnimalAI.h"
 #include "creatures/ZombieAI.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Animator.h"
-#include "scenes/CreatureSounds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/CreatureSounds.h"
+#include "content/CreatureSounds.h"
 
 #include <algorithm>
 #include <cmath>

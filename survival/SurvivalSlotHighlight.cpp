@@ -1,4 +1,4 @@
-#include "scenes/SurvivalSlotHighlight.h"
+#include "survival/SurvivalSlotHighlight.h"
 
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"

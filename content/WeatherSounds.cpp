@@ -1,4 +1,4 @@
-#include "scenes/WeatherSounds.h"
+#include "content/WeatherSounds.h"
 
 #include <algorithm>
 #include <cmath>

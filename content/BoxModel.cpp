@@ -1,4 +1,4 @@
-#include "scenes/BoxModel.h"
+#include "content/BoxModel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "scenes/CreatureModels.h"
+#include "content/CreatureModels.h"
 
 #include <cmath>
 #include <memory>
@@ -7,6 +7,8 @@
 
 #include "character/CharacterCollider.h"
 #include "character/CharacterMotor.h"
+#include "content/BoxModel.h"
+#include "content/CreatureSounds.h"
 #include "creatures/AnimalAI.h"
 #include "creatures/CreatureVoice.h"
 #include "creatures/ZombieAI.h"
@@ -19,8 +21,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TriggerVolume.h"
-#include "scenes/BoxModel.h"
-#include "scenes/CreatureSounds.h"
 
 namespace {
 

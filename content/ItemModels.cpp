@@ -1,16 +1,16 @@
-#include "scenes/ItemModels.h"
+#include "content/ItemModels.h"
 
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "content/BoxModel.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
-#include "scenes/BoxModel.h"
 
 namespace {
 

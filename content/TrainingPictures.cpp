@@ -1,4 +1,4 @@
-#include "scenes/TrainingPictures.h"
+#include "content/TrainingPictures.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/SurvivalPictures.h"
 #include "platform/render/Texture.h"
-#include "scenes/SurvivalPictures.h"
 
 namespace {
 

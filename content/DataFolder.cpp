@@ -1,4 +1,4 @@
-#include "scenes/DataFolder.h"
+#include "content/DataFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

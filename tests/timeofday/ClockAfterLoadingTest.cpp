@@ -1,4 +1,4 @@
-#include "scenes/ClockAfterLoading.h"
+#include "timeofday/ClockAfterLoading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/ClockAfterLoading.h"
+#include "timeofday/ClockAfterLoading.h"
 
 void ClockAfterLoading::Start() {
     if (engine::GameObject* c = clock.get()) c->SetActive(false);

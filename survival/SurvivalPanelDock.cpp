@@ -1,4 +1,4 @@
-#include "scenes/SurvivalPanelDock.h"
+#include "survival/SurvivalPanelDock.h"
 
 #include <algorithm>
 

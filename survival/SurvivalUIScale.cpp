@@ -1,4 +1,4 @@
-#include "scenes/SurvivalUIScale.h"
+#include "survival/SurvivalUIScale.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
-#include "scenes/SurvivalPanelDock.h"
+#include "survival/SurvivalPanelDock.h"
 
 namespace {
 
