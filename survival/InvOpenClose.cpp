@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "creatures/PigTrainSpawn.h"
-#include "flow/ADS.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/gui/Button.h"
@@ -16,6 +14,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "shared/SharedState.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
@@ -80,7 +79,7 @@ void InvOpenClose::Update() {
     ShowSleepWords();
 
     if (time_sleep_test > kSleepSeconds) {
-        ADS::Show(3);
+        engine().ads().Show(3);
         HPUSTGOLOD::USTALOST_PLAYER = 100.0f;
         Player_NO_Sleep();
         time_sleep_test = 0.0f;
@@ -201,7 +200,7 @@ void InvOpenClose::Bed_Button() {
         }
         return;
     }
-    if (training) PigTrainSpawn::bed_train_set = true;
+    if (training) SharedState::training.bed_train_set = true;
     const std::optional<Vector3i> cell = GetCursor(false);
     if (!cell || !Bed) return;
     const engine::GameObject* p = player.get();
