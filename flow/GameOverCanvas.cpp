@@ -21,10 +21,16 @@ struct GameOverLayout {
     // On screen, with room for the texts, and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
-        for (const engine::Rect& b : {video, rate})
-            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
-                                               b.height + 2 * margin)))
-                return false;
+        for (const engine::Rect& b : {video, rate}) {
+            const engine::Rect around(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                      b.height + 2 * margin);
+            if (input.OverlapsGui(around)) return false;
+            // Nor on the touch controls, which still take taps here.
+            for (const engine::Rect& c : input.SourceAreas())
+                if (around.x < c.xMax() && c.x < around.xMax() && around.y < c.yMax() &&
+                    c.y < around.yMax())
+                    return false;
+        }
         const float titleWidth = titleStyle.CalcSize("Game over").x;
         const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
         return rate.yMax() <= h - margin && video.x >= margin && titleWidth <= w - 2 * margin &&
@@ -53,6 +59,27 @@ GameOverLayout LayOut(float w, float h, float scale) {
     const float top = h * 0.18f + titleHeight + bh * 0.6f;
     l.video = Rect(bx, top, bw, bh);
     l.rate = Rect(bx, top + bh * 1.4f, bw, bh);
+    return l;
+}
+
+// A screen too low for the designed spacing: the title at the top and the buttons close under it,
+// narrowed to keep clear of the controls in the corners where that helps.
+GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& input) {
+    const float margin = std::min(w, h) * 0.02f;
+    float reach = margin;
+    for (const engine::Rect& c : input.SourceAreas())
+        reach = std::max(reach, (c.center().x < w * 0.5f ? c.xMax() : w - c.x) + 2 * margin);
+    const float bw = std::min(l.video.width, w - 2 * reach);
+    const float widest = l.buttonStyle.CalcSize("Watch video to revive").x;
+    const float pad = 2 * l.buttonStyle.padding;
+    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
+    l.video.x = l.rate.x = (w - bw) * 0.5f;
+    l.video.width = l.rate.width = bw;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.14f);
+    l.title = engine::Rect(0, margin, w, l.titleStyle.fontSize * 1.2f);
+    const float gap = 2 * margin;
+    l.video.y = l.title.yMax() + margin;
+    l.rate.y = l.video.yMax() + gap;
     return l;
 }
 
@@ -100,6 +127,7 @@ void GameOverCanvas::Revive() {
 void GameOverCanvas::OnGUI() {
     using engine::GUI;
     using engine::Rect;
+    const GUI::Layer above(GUI::Layer::kScreens);  // over the HUD
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
@@ -108,8 +136,12 @@ void GameOverCanvas::OnGUI() {
     GUI::Box(Rect(0, 0, w, h), {}, shade);
 
     const engine::Input& input = engine().input();
-    const GameOverLayout l =
+    GameOverLayout l =
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
+    if (!l.Fits(w, h, input)) {
+        const GameOverLayout compact = Compact(l, w, h, input);
+        if (compact.Fits(w, h, input)) l = compact;
+    }
     GUI::Label(l.title, "Game over", l.titleStyle);
     if (GUI::Button(l.video, "Watch video to revive", l.buttonStyle)) Watch_Video_Button();
     if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();

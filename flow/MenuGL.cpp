@@ -54,6 +54,26 @@ MenuLayout LayOut(float w, float h, float scale) {
     return l;
 }
 
+// A screen too low for the column of buttons (a small phone held sideways): the name at the top
+// and the buttons two by two under it, their text shrunk to fit if it must.
+MenuLayout Compact(MenuLayout l, float w, float h) {
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.16f);
+    const glm::vec2 size = l.titleStyle.CalcSize("Blockisle");
+    l.title = Rect((w - size.x) * 0.5f, margin, size.x, size.y);
+    const float bh = l.buttons[0].height;
+    const float bw = std::min(l.buttons[0].width, (w - 2 * margin - gap) * 0.5f);
+    const float widest = l.buttonStyle.CalcSize("Options").x;
+    const float pad = 2 * l.buttonStyle.padding;
+    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
+    const float top = l.title.yMax() + margin;
+    for (int i = 0; i < 4; ++i)
+        l.buttons[i] = Rect(w * 0.5f - bw - gap * 0.5f + static_cast<float>(i % 2) * (bw + gap),
+                            top + static_cast<float>(i / 2) * (bh + gap), bw, bh);
+    return l;
+}
+
 }  // namespace
 
 void MenuGL::Start() {
@@ -116,8 +136,9 @@ void MenuGL::OnGUI() {
     fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
          {0.30f, 0.66f, 0.25f, 1.0f});
 
-    const MenuLayout l =
+    MenuLayout l =
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h); }));
+    if (!l.Fits(w, h)) l = Compact(l, w, h);
     GUI::Label(l.title, "Blockisle", l.titleStyle);
     if (GUI::Button(l.buttons[0], "Play", l.buttonStyle)) StartGame();
     if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) OptionsScreen::Open();

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/render/RenderSettings.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
@@ -52,7 +53,8 @@ void ResetProcessState() {
     // building/: GUIManager::_guiManager (private) is a checked handle, none once its object is
     // gone, so it needs no reset.
 
-    // The engine layer: screen, render settings, GUI tints and skin, the log's kept lines.
+    // The engine layer: screen, render settings, GUI tints and skin, the log's kept lines, the
+    // interface pieces of the last GUI pass.
     engine::Screen::SetSize(1280, 720);
     engine::Screen::SetDpiScale(1.0f);
     engine::Screen::SetFullScreenFlag(false);
@@ -62,4 +64,5 @@ void ResetProcessState() {
     engine::GUI::color = engine::GUI::backgroundColor = engine::GUI::contentColor = glm::vec4(1.0f);
     engine::GUI::skin = nullptr;
     engine::Log::Clear();
+    engine::UiLayout::Clear();
 }
