@@ -28,7 +28,9 @@ cxxopts::Options MakeOptions() {
         "screenshot", "render off-screen and save the last frame as PNG",
         cxxopts::value<std::string>(),
         "FILE")("size", "window or screenshot size", cxxopts::value<std::string>(), "WxH")(
-        "mute", "no sound");
+        "mute", "no sound")("continue",
+                            "continue the kept world, as the menu's Continue does (a new world "
+                            "when there is none)");
     o.add_options()("random-input",
                     "play as a random player (walks, looks, jumps, builds, opens "
                     "the picker, pauses) from this seed",
@@ -94,6 +96,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         c.help = r.count("help") > 0;
         c.headless = r.count("headless") > 0;
         c.mute = r.count("mute") > 0;
+        c.continueWorld = r.count("continue") > 0;
         if (r.count("frames")) {
             c.frames = r["frames"].as<long>();
             if (*c.frames < 0) {

@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<long> frames;
     std::optional<uint64_t> seed;
     std::string scene;  // empty: the menu
+    // Continue the kept world (a new one when there is none), as the menu's Continue does.
+    bool continueWorld = false;
     std::string inputFile;
     std::string reportFile;
     std::string screenshotFile;

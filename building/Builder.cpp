@@ -120,6 +120,11 @@ void Builder::Remove() {
 }
 
 void Builder::Place() {
+    // With no block type chosen yet there is nothing to put down: the picker opens to choose one.
+    if (!selectedBlock) {
+        if (auto* picker = gameObject().scene().FindObjectOfType<InventoryGUI>()) picker->Open();
+        return;
+    }
     const std::optional<Vector3i> c = GetCursor(false);
     if (!c) return;
     if (const CharacterCollider* collider = characterCollider.get()) {
@@ -128,7 +133,6 @@ void Builder::Place() {
             return;
     }
     map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
-    if (!selectedBlock) return;
     ++placed_;
     if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_set_train = true;
 }

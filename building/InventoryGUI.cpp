@@ -33,6 +33,13 @@ void InventoryGUI::Update() {
     if (GUIManager::IsPause()) show = false;
 }
 
+void InventoryGUI::Open() {
+    if (show || !GUIManager::IsPlaying()) return;
+    show = true;
+    engine().input().cursorVisible = true;
+    engine().input().cursorLock = engine::Input::CursorLock::None;
+}
+
 void InventoryGUI::OnGUI() {
     if (!show) return;
     const engine::GUI::Layer above(engine::GUI::Layer::kScreens);  // over the HUD

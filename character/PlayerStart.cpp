@@ -36,6 +36,7 @@ void PlayerStart::Update() {
     if (placed) return;
     const WorldGenerator* generator = generator_.get();
     std::optional<glm::vec3> start = generator ? FindStart(*generator) : std::nullopt;
+    if (resumeAt) start = generator && generator->time_loading >= 1 ? resumeAt : std::nullopt;
     if (!start) {
         transform().SetPosition(glm::vec3(0.0f, waitHeight, 0.0f));
         return;

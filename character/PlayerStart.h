@@ -20,6 +20,9 @@ class PlayerStart : public engine::Component {
     // Feet height while waiting; above anything the terrain makes.
     float waitHeight = 140.0f;
     bool placed = false;
+    // A continued world: the player stands here instead, once the column under it (the first the
+    // loading builds) exists.
+    std::optional<glm::vec3> resumeAt;
 
     void Start() override;
     void Update() override;

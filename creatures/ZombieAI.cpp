@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/CharacterMotor.h"
+#include "creatures/HitFlash.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "survival/ColliderWeapon.h"
 #include "survival/HPUSTGOLOD.h"
 
 namespace {
@@ -89,7 +91,7 @@ void ZombieAI::Update() {
 
     if (player_dist && time_to_attack_player >= 0.0f) time_to_attack_player -= dt;
     if (time_to_attack_player <= 0.0f && time_to_attack_player != kOff) {
-        engine::Log::Write("-10");
+        engine::Log::Debug("zombie: hit the player, -10");
         HPUSTGOLOD::HP_PLAYER -= kDamageToPlayer;
         HPUSTGOLOD::blood_screen = true;
         time_to_attack_player = kOff;
@@ -155,14 +157,14 @@ void ZombieAI::HP_Deal(const std::string& name_weapon) {
     const int damage = Damage(name_weapon);
     if (damage == 0) return;
     HP -= damage;
-    SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    SetColor(HitFlash::Color());
     time_red = kRedTime;
     if (hitClip)
         if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);
 }
 
 void ZombieAI::OnTriggerEnter(engine::GameObject& other) {
-    HP_Deal(other.tag);
+    if (ColliderWeapon::Hurts(other)) HP_Deal(other.tag);
 }
 
 void ZombieAI::SetColor(const glm::vec4& c) {

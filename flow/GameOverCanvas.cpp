@@ -13,15 +13,16 @@
 
 namespace {
 
-// The title and the two buttons at a screen size and UI scale.
+// The title and the buttons at a screen size and UI scale: the video, under it the new world and
+// the menu side by side, then the store link.
 struct GameOverLayout {
     engine::GUIStyle titleStyle, buttonStyle;
-    engine::Rect title, video, rate;
+    engine::Rect title, video, newWorld, menu, rate;
 
     // On screen, with room for the texts, and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
-        for (const engine::Rect& b : {video, rate}) {
+        for (const engine::Rect& b : {video, newWorld, menu, rate}) {
             const engine::Rect around(b.x - margin, b.y - margin, b.width + 2 * margin,
                                       b.height + 2 * margin);
             if (input.OverlapsGui(around)) return false;
@@ -31,10 +32,14 @@ struct GameOverLayout {
                     c.y < around.yMax())
                     return false;
         }
-        const float titleWidth = titleStyle.CalcSize("Game over").x;
-        const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
+        const float titleWidth = titleStyle.CalcSize(GameOverCanvas::kTitle).x;
+        auto roomFor = [&](const engine::Rect& r, const char* text) {
+            return buttonStyle.CalcSize(text).x <= r.width;
+        };
         return rate.yMax() <= h - margin && video.x >= margin && titleWidth <= w - 2 * margin &&
-               videoWidth <= video.width;
+               roomFor(video, GameOverCanvas::kVideoButton) &&
+               roomFor(newWorld, GameOverCanvas::kNewWorldButton) &&
+               roomFor(menu, GameOverCanvas::kMenuButton);
     }
 };
 
@@ -57,29 +62,46 @@ GameOverLayout LayOut(float w, float h, float scale) {
     const float bh = std::max(44.0f, std::max(44.0f, unit * 0.1f) * scale);
     const float bx = (w - bw) * 0.5f;
     const float top = h * 0.18f + titleHeight + bh * 0.6f;
+    const float gap = bh * 0.4f;
+    const float half = (bw - gap) * 0.5f;
     l.video = Rect(bx, top, bw, bh);
-    l.rate = Rect(bx, top + bh * 1.4f, bw, bh);
+    l.newWorld = Rect(bx, top + bh + gap, half, bh);
+    l.menu = Rect(bx + half + gap, top + bh + gap, half, bh);
+    l.rate = Rect(bx, top + 2 * (bh + gap), bw, bh);
     return l;
 }
 
 // A screen too low for the designed spacing: the title at the top and the buttons close under it,
 // narrowed to keep clear of the controls in the corners where that helps.
 GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& input) {
-    const float margin = std::min(w, h) * 0.02f;
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin, bh = l.video.height;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.14f);
+    l.title = Rect(0, margin, w, l.titleStyle.fontSize * 1.2f);
+    const float top = l.title.yMax() + margin, bottom = top + 3 * bh + 2 * gap;
+    // Narrowed to pass between the controls beside the buttons' rows.
     float reach = margin;
     for (const engine::Rect& c : input.SourceAreas())
-        reach = std::max(reach, (c.center().x < w * 0.5f ? c.xMax() : w - c.x) + 2 * margin);
-    const float bw = std::min(l.video.width, w - 2 * reach);
-    const float widest = l.buttonStyle.CalcSize("Watch video to revive").x;
+        if (c.y < bottom + margin && c.yMax() > top - margin)
+            reach = std::max(reach, (c.center().x < w * 0.5f ? c.xMax() : w - c.x) + 2 * margin);
+    const float bw = std::max(std::min(l.video.width, w - 2 * reach), 2 * bh + gap);
+    const float half = (bw - gap) * 0.5f;
+    // The widest text for its button: the video's across, the two beside each other in halves.
+    float shrink = 1.0f;
     const float pad = 2 * l.buttonStyle.padding;
-    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
-    l.video.x = l.rate.x = (w - bw) * 0.5f;
-    l.video.width = l.rate.width = bw;
-    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.14f);
-    l.title = engine::Rect(0, margin, w, l.titleStyle.fontSize * 1.2f);
-    const float gap = 2 * margin;
-    l.video.y = l.title.yMax() + margin;
-    l.rate.y = l.video.yMax() + gap;
+    const auto fit = [&](const char* text, float width) {
+        const float need = l.buttonStyle.CalcSize(text).x;
+        if (need > width) shrink = std::min(shrink, (width - pad - 1.0f) / (need - pad));
+    };
+    fit(GameOverCanvas::kVideoButton, bw);
+    fit(GameOverCanvas::kNewWorldButton, half);
+    fit(GameOverCanvas::kMenuButton, half);
+    l.buttonStyle.fontSize *= shrink;
+    const float x = (w - bw) * 0.5f;
+    l.video = Rect(x, top, bw, bh);
+    l.newWorld = Rect(x, top + bh + gap, half, bh);
+    l.menu = Rect(x + half + gap, top + bh + gap, half, bh);
+    l.rate = Rect(x, top + 2 * (bh + gap), bw, bh);
     return l;
 }
 
@@ -109,6 +131,26 @@ void GameOverCanvas::Watch_Video_Button() {
     gameObject().SetActive(false);
 }
 
+void GameOverCanvas::New_World_Button() {
+    Leave(SceneNames::Game);
+}
+
+void GameOverCanvas::Menu_Button() {
+    Leave(SceneNames::Menu);
+}
+
+void GameOverCanvas::Leave(const char* scene) {
+    engine::Engine& e = engine();
+    // The next scene must not inherit the frozen clock or the game's captured pointer.
+    e.SetTimeScale(1.0f);
+    e.input().cursorVisible = true;
+    e.input().cursorLock = engine::Input::CursorLock::None;
+    if (e.HasScene(scene))
+        e.LoadScene(scene);
+    else
+        e.quitRequested = true;
+}
+
 void GameOverCanvas::Revive() {
     // Every skippable video reports here, the scheduler's too: only a dead player comes back, so
     // a video watched while alive neither refills the vitals nor moves the player. The second
@@ -122,6 +164,9 @@ void GameOverCanvas::Revive() {
                                        ? InvOpenClose::position_player_sleep
                                        : PlayerCOntr::startovie_koord);
     engine().SetTimeScale(1.0f);
+    // The vitals show the screen only while health is 0 or less; alive again, nothing else would
+    // take it off the live game.
+    gameObject().SetActive(false);
 }
 
 void GameOverCanvas::OnGUI() {
@@ -142,7 +187,9 @@ void GameOverCanvas::OnGUI() {
         const GameOverLayout compact = Compact(l, w, h, input);
         if (compact.Fits(w, h, input)) l = compact;
     }
-    GUI::Label(l.title, "Game over", l.titleStyle);
-    if (GUI::Button(l.video, "Watch video to revive", l.buttonStyle)) Watch_Video_Button();
+    GUI::Label(l.title, kTitle, l.titleStyle);
+    if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();
+    if (GUI::Button(l.newWorld, kNewWorldButton, l.buttonStyle)) New_World_Button();
+    if (GUI::Button(l.menu, kMenuButton, l.buttonStyle)) Menu_Button();
     if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();
 }

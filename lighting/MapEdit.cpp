@@ -4,6 +4,7 @@
 
 void Map::SetBlockAndRecompute(const BlockData& block, const Vector3i& pos) {
     SetBlock(block, pos);
+    changes.Record(pos, block);
     const Vector3i chunk = Chunk::ToChunkPosition(pos);
     const Vector3i local = Chunk::ToLocalPosition(pos);
     SetDirty(chunk);

@@ -23,6 +23,7 @@ using Kind = Options::Kind;
 constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"view_distance", "View distance", Kind::Int, 0, 12, 0, 1},
     {"fov", "Field of view", Kind::Float, 40, 100, 60, 5},
+    {"render_scale", "Render scale", Kind::Float, 0.25, 1, 1, 0.05},
     {"sensitivity_touch", "Touch sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_mouse", "Mouse sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_controller", "Pad sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
@@ -35,6 +36,7 @@ constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"ui_scale", "UI scale", Kind::Float, 0.5, 2, 1, 0.1},
     {"reduce_flashes", "Reduce flashes", Kind::Bool, 0, 1, 0, 1},
     {"show_fps", "Show FPS", Kind::Bool, 0, 1, 0, 1},
+    {"fast_leaves", "Leaves", Kind::Bool, 0, 1, 0, 1},
 };
 
 // Beyond this a number is not a setting anyone chose but a damaged file.
@@ -243,6 +245,8 @@ std::string Options::HelpText() {
                           Number(d.defaultValue).c_str(),
                           d.name == std::string_view("view_distance")
                               ? ", 0 = as designed, else a radius in chunk columns"
+                          : d.name == std::string_view("render_scale")
+                              ? ", the 3D world's size on each side of the screen"
                               : "");
         out << line;
     }

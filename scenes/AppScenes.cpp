@@ -1,11 +1,16 @@
 #include "scenes/AppScenes.h"
 
+#include <memory>
+
 #include "platform/runtime/Engine.h"
+#include "save/SaveSlot.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuScene.h"
 
-bool RegisterAppScenes(engine::Engine& engine, std::string& error) {
-    if (!RegisterGameScenes(engine, error)) return false;
-    RegisterMenuScene(engine);
+bool RegisterAppScenes(engine::Engine& engine, std::string& error, bool continueWorld) {
+    auto slot = std::make_shared<SaveSlot>(SaveSlot::PathBeside(engine.settings().path()));
+    if (!RegisterGameScenes(engine, error, "", slot)) return false;
+    RegisterMenuScene(engine, slot);
+    if (continueWorld) slot->RequestContinue();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -10,9 +11,12 @@
 #include "content/DataFolder.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
+#include "meshing/LeavesStyle.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
+#include "save/SaveKeeper.h"
+#include "save/SaveSlot.h"
 #include "scenes/BuildingScene.h"
 #include "scenes/CreaturesSetup.h"
 #include "scenes/GameOverScreen.h"
@@ -22,14 +26,15 @@
 #include "scenes/TrainScene.h"
 #include "scenes/WeatherSetup.h"
 #include "survival/FallRescue.h"
+#include "survival/InvOpenClose.h"
 #include "timeofday/ClockAfterLoading.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
-bool RegisterGameScenes(engine::Engine& engine, std::string& error,
-                        const std::string& blockSetPath) {
+bool RegisterGameScenes(engine::Engine& engine, std::string& error, const std::string& blockSetPath,
+                        std::shared_ptr<SaveSlot> slot) {
     std::string path = blockSetPath;
     if (path.empty()) {
         std::string looked;
@@ -43,15 +48,26 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error,
     std::optional<BlockSetFile> loaded = BlockSetFile::Load(path, error);
     if (!loaded) return false;
     auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
-    engine.RegisterScene(SceneNames::Game,
-                         [blocks](engine::Scene& scene) { GameScene::Setup(scene, *blocks); });
-    TrainScene::Register(engine, blocks);
-
     engine::Engine* e = &engine;
+    engine.RegisterScene(SceneNames::Game, [blocks, slot, e](engine::Scene& scene) {
+        GameScene::Setup(scene, *blocks, slot, e);
+    });
+    TrainScene::Register(engine, blocks);
+    if (slot) {
+        std::vector<std::string> names;
+        for (const BlockSetFile::BlockEntry& b : blocks->blocks) names.push_back(b.name);
+        slot->SetBlockNames(std::move(names));
+        engine.SetReportField("save", [slot] { return slot->Report(); });
+    }
+
     engine.SetReportField("columns_built", [e] { return GameScene::ColumnsBuilt(e->scene()); });
     engine.SetReportField("loading_end_frame", [e]() -> nlohmann::json {
         const std::optional<long> frame = GameScene::LoadingEndFrame(e->scene());
         return frame ? nlohmann::json(*frame) : nlohmann::json(nullptr);
+    });
+    engine.SetReportField("world_fingerprint", [e]() -> nlohmann::json {
+        const std::optional<std::string> print = GameScene::WorldFingerprint(e->scene());
+        return print ? nlohmann::json(*print) : nlohmann::json(nullptr);
     });
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
@@ -75,9 +91,25 @@ std::string GameScene::DefaultBlockSetPath() {
         .value_or(std::string(BLOCKISLE_DATA_DIR) + "/blocks.json");
 }
 
-void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
+void GameScene::Setup(engine::Scene& scene, const BlockSetFile& blocks,
+                      const std::shared_ptr<SaveSlot>& slot, engine::Engine* engine) {
+    SaveKeeper* keeper = nullptr;
+    if (slot && engine) {
+        // First in the scene, so that when the scene goes the keeper still finds all the rest.
+        keeper = scene.Create("Save")->AddComponent<SaveKeeper>();
+        keeper->slot = slot;
+        keeper->resume = slot->TakeContinue();
+        // The world is the seed's: a continued one is generated again exactly as it began.
+        keeper->seed = keeper->resume ? keeper->resume->seed : slot->NewWorldSeed(engine->random());
+        engine->random().Seed(keeper->seed);
+    }
     const World world = SetupWorld(scene, blocks, {});
     CreaturesSetup::Setup(scene, world.items);
+    if (keeper && keeper->resume) {
+        SaveKeeper::PrepareWorld(scene, *keeper->resume);
+        if (auto* start = world.player->GetComponent<PlayerStart>())
+            start->resumeAt = keeper->resume->position;
+    }
 }
 
 GameScene::World GameScene::SetupWorld(engine::Scene& scene, const BlockSetFile& blocks,
@@ -124,7 +156,18 @@ GameScene::World GameScene::SetupWorld(engine::Scene& scene, const BlockSetFile&
         return w ? w->time_loading : 0;
     };
 
-    return {player, camera, SurvivalSetup::Add(scene, *player, *camera, survival)};
+    const SurvivalSetup::Prefabs items = SurvivalSetup::Add(scene, *player, *camera, survival);
+    // The sleep screen tells the time going by on the day's clock.
+    if (InvOpenClose* panel = scene.FindObjectOfType<InvOpenClose>(true))
+        panel->clockText = [c = clock->handle<ToD_Base>()] {
+            const ToD_Base* tod = c.get();
+            if (!tod) return std::string();
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(tod->Get_fCurrentHour()),
+                          static_cast<int>(tod->Get_fCurrentMinute()));
+            return std::string(text);
+        };
+    return {player, camera, items};
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {
@@ -134,6 +177,7 @@ engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetF
     blocks.Fill(*set);
     SeaLook::Apply(*set);
     world->AddComponent<Map>();
+    scene.Create("Leaves Style")->AddComponent<LeavesStyle>();
     return world;
 }
 
@@ -146,6 +190,15 @@ std::optional<long> GameScene::LoadingEndFrame(engine::Scene& scene) {
     const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
     if (!g || g->loadingEndFrame < 0) return std::nullopt;
     return g->loadingEndFrame;
+}
+
+std::optional<std::string> GameScene::WorldFingerprint(engine::Scene& scene) {
+    const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
+    if (!g) return std::nullopt;
+    // Hex text: a JSON number loses the low bits of a 64-bit value in most readers.
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(g->Fingerprint()));
+    return std::string(text);
 }
 
 int GameScene::Chunks(engine::Scene& scene) {

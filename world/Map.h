@@ -9,6 +9,7 @@
 #include "world/List3D.h"
 #include "world/SunLightMap.h"
 #include "world/Vector3i.h"
+#include "world/WorldChanges.h"
 
 // The world: a component that owns every chunk and the two light fields and refers to the
 // scene's BlockSet. All reading and writing of cells goes through it. World cell (x, y, z) lies in
@@ -37,7 +38,7 @@ class Map : public engine::Component {
 
     // The editing entry for a single cell after generation: stores the cell, requests full
     // rebuilds of its chunk and of the face-neighbour chunks across the borders the cell touches,
-    // then repairs sunlight and block light around it.
+    // then repairs sunlight and block light around it. The cell joins the world's changes.
     void SetBlockAndRecompute(const BlockData& block, const Vector3i& pos);
     // Requests a full rebuild of an existing chunk (making its renderer if it has none); nothing
     // for a chunk that does not exist.
@@ -54,6 +55,9 @@ class Map : public engine::Component {
     BlockSet* GetBlockSet() const { return blockSet.get(); }
     LightMap& GetLightmap() { return lightmap; }
     const LightMap& GetLightmap() const { return lightmap; }
+    // The cells edited since the world was generated (and those a continued world brought back).
+    WorldChanges& GetChanges() { return changes; }
+    const WorldChanges& GetChanges() const { return changes; }
     SunLightMap& GetSunLightmap() { return sunLightmap; }
     const SunLightMap& GetSunLightmap() const { return sunLightmap; }
 
@@ -62,5 +66,6 @@ class Map : public engine::Component {
     List3D<Chunk> chunks;
     SunLightMap sunLightmap;
     LightMap lightmap;
+    WorldChanges changes;
     bool refusedReported_ = false;
 };

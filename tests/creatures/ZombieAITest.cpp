@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/HitFlash.h"
+#include "options/Options.h"
+
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
@@ -35,9 +38,8 @@ TEST_P(ZombieZone, HitsThePlayerEvery1_3SecondsOnlyWhileInside) {
     EXPECT_FLOAT_EQ(HPUSTGOLOD::HP_PLAYER, GetParam().health);
     const int hits = int((100 - GetParam().health) / 10);
     EXPECT_EQ(HPUSTGOLOD::blood_screen, hits > 0);
-    int logged = 0;
-    for (const std::string& line : engine::Log::Lines()) logged += line == "-10";
-    EXPECT_EQ(logged, hits);
+    // A hit is no line of the log outside debugging: a long night holds thousands.
+    EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +96,18 @@ TEST(ZombieAI, AHitFlashesTheBodyRedFor0_15Seconds) {
     EXPECT_EQ(CreatureWorld::Color(z->gameObject()), glm::vec4(1, 0, 0, 1));
     w.Step();
     EXPECT_EQ(CreatureWorld::Color(z->gameObject()), glm::vec4(1));
+}
+
+TEST(ZombieAI, WithFlashesReducedAHitOnlyTingesTheBody) {
+    Options::Current().Set(Options::kReduceFlashes, 1);
+    CreatureWorld w;
+    ZombieAI* z = w.Zombie({0, 0.5f, 0});
+    z->rand_mesto = 99;
+    w.Step();
+    w.Hit(z->gameObject(), "Axe");
+    EXPECT_EQ(z->HP, 70);  // the hit itself is as hard
+    EXPECT_EQ(CreatureWorld::Color(z->gameObject()), HitFlash::kSoft);
+    Options::Current().ResetToDefaults();
 }
 
 struct ApproachCase {

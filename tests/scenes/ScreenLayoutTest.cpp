@@ -172,9 +172,11 @@ bool KnownLimit(Size s, float touch, const UiPiece& p) {
     if (s.w == 640 && touch == 2.0f) return inPanel;
     if (s.w != 320) return false;
     if (touch == 2.0f) return true;
-    const auto& hints = TrainingHints::Texts();
-    return inPanel || std::find(hints.begin(), hints.end(), p.name) != hints.end() ||
-           p.name.rfind("HintText", 0) == 0;
+    const auto isHint = [&](bool touchScreen) {
+        const auto& hints = TrainingHints::Texts(touchScreen);
+        return std::find(hints.begin(), hints.end(), p.name) != hints.end();
+    };
+    return inPanel || isHint(true) || isHint(false) || p.name.rfind("HintText", 0) == 0;
 }
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
