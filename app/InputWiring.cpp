@@ -19,6 +19,7 @@ void ConnectWindowInput(engine::Engine& engine, engine::Window& window, bool tou
     auto keyboardMouse = std::make_shared<engine::KeyboardMouseInput>(&engine.input());
     auto touch = std::make_shared<engine::TouchControls>();
     touch->facade = &engine.input();
+    engine.input().touchScreen = touchScreen;
     if (touchScreen) {
         touch->SetVisible(true);
         engine.SetReportField("touch_controls_shown", [touch] { return touch->visible(); });

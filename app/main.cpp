@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/InputWiring.h"
 #include "app/RandomInput.h"
 #include "app/RunTiming.h"
 #include "app/SoakMonitor.h"
-#include "options/Options.h"
 #include "options/OptionsEffects.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
@@ -21,7 +21,6 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessRunner.h"
-#include "platform/runtime/LocalAds.h"
 #include "platform/window/SdlWebOpener.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/AppScenes.h"
@@ -130,20 +129,6 @@ bool RunWindowed(engine::Engine& engine, const CommandLine& cl,
     return true;
 }
 
-// Our own ad cards: never a network, and with --ads off not even those.
-void InstallAds(engine::Engine& engine, bool enabled) {
-    engine::LocalAds::Options adOptions;
-    adOptions.enabled = enabled;
-    adOptions.title = "Blockisle";
-    adOptions.line = "Build, hunt and survive on the islands";
-    auto ads = std::make_unique<engine::LocalAds>(adOptions);
-    const engine::LocalAds* adsSeen = ads.get();
-    engine.SetAds(std::move(ads));
-    engine.SetReportField("ads", [adsSeen] {
-        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,10 +165,7 @@ int main(int argc, char** argv) {
     engine::Engine::Options options;
     options.seed = cl->seed;
     // The player's options live beside the stored settings; --set overrides them for this run.
-    Options& playerOptions = Options::Current();
-    playerOptions.Load(Options::PathBeside(options.settingsPath));
-    for (const std::string& s : cl->sets)
-        if (!playerOptions.ApplyOverride(s, error)) return Fail(error);
+    if (!GameSetup::LoadOptions(options.settingsPath, cl->sets, error)) return Fail(error);
 
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
@@ -196,7 +178,8 @@ int main(int argc, char** argv) {
     // Headless and off-screen runs have no window to make the touch controls.
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
-    InstallAds(engine, cl->ads);
+    GameSetup::InstallAds(engine, cl->ads);
+    GameSetup::ReportRender(engine);
     if (!RegisterAppScenes(engine, error, cl->continueWorld)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;

@@ -22,6 +22,7 @@ using Kind = Options::Kind;
 constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"view_distance", "View distance", Kind::Int, 0, 12, 0, 1},
     {"fov", "Field of view", Kind::Float, 40, 100, 60, 5},
+    {"render_scale", "Render scale", Kind::Float, 0.25, 1, 1, 0.05},
     {"sensitivity_touch", "Touch sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_mouse", "Mouse sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_controller", "Pad sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
@@ -258,6 +259,8 @@ std::string Options::HelpText() {
                           Number(d.defaultValue).c_str(),
                           d.name == std::string_view("view_distance")
                               ? ", 0 = as designed, else a radius in chunk columns"
+                          : d.name == std::string_view("render_scale")
+                              ? ", the 3D world's size on each side of the screen"
                               : "");
         out << line;
     }
