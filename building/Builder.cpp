@@ -115,7 +115,12 @@ void Builder::Place() {
                                                               transform().position(), *collider))
             return;
     }
-    map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
+    const BlockData placed(selectedBlock, GetDirection(-transform().forward()));
+    const BlockData before = map->GetBlock(*c);
+    map->SetBlockAndRecompute(placed, *c);
+    // Counted only when the block stands there now: the map refuses cells below the world or
+    // out of its reach, and a block written over its own kind adds nothing.
+    if (map->GetBlock(*c) != placed || before == placed) return;
     ++placed_;
     if (engine().scene().name() == SceneNames::Train) SharedState::training.block_set_train = true;
 }

@@ -96,6 +96,26 @@ void ZombieAI::Update() {
         Player_Attack();
     else
         TargetMove_Player();
+    KeepOutOfTheCamera();
+}
+
+void ZombieAI::KeepOutOfTheCamera() {
+    const engine::GameObject* p = player.get();
+    if (!p) return;
+    engine::Transform& t = transform();
+    const glm::vec3 here = t.position();
+    const glm::vec3 target = p->transform().position();
+    glm::vec2 away(here.x - target.x, here.z - target.z);
+    const float d = glm::length(away);
+    if (d >= kKeepAway) return;
+    // Right on the player's spot there is no side to step back to: back away along its heading.
+    if (d < 1e-4f) {
+        const glm::vec3 back = -t.forward();
+        away = glm::vec2(back.x, back.z);
+        if (glm::length(away) < 1e-4f) away = glm::vec2(0.0f, 1.0f);
+    }
+    away = glm::normalize(away) * kKeepAway;
+    t.SetPosition(glm::vec3(target.x + away.x, here.y, target.z + away.y));
 }
 
 void ZombieAI::Player_Attack() {

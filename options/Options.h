@@ -45,7 +45,7 @@ class Options {
     static const Descriptor& Describe(Key key);
     static std::optional<Key> Find(std::string_view name);
 
-    // The file beside `settingsPath` (the stored settings' file).
+    // The file beside `settingsPath` (the stored settings' file); none without one.
     static std::string PathBeside(const std::string& settingsPath);
 
     // The process-wide options every part of the game reads.

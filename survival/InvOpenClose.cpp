@@ -96,10 +96,16 @@ void InvOpenClose::OnDestroy() {
 }
 
 void InvOpenClose::PublishTouchAreas() {
+    // Under the pause, options and game-over screens (the clock stopped or all but stopped) the
+    // panel takes no taps: they belong to the screen on top. Its areas stay published, so those
+    // screens still keep their buttons off it.
+    const bool covered = engine().time().timeScale <= kCoveredTimeScale;
     std::vector<engine::Rect> areas;
     for (const auto& h : touchAreas) {
-        const engine::GameObject* o = h.get();
-        if (!o || !o->activeInHierarchy()) continue;
+        engine::GameObject* o = h.get();
+        if (!o) continue;
+        if (auto* button = o->GetComponent<engine::Button>()) button->interactable = !covered;
+        if (!o->activeInHierarchy()) continue;
         if (const auto* rt = o->GetComponent<engine::RectTransform>())
             areas.push_back(rt->ScreenRect());
     }

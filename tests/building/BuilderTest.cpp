@@ -198,6 +198,20 @@ TEST(Builder, ControlKeysLogTheLightOfThePointedCell) {
     EXPECT_EQ(engine::Log::Lines(), expected);
 }
 
+// The report counted every press: a placement that the map refused (here below the world, under
+// a ceiling at y 0) counted as placed.
+TEST(Builder, OnlyBlocksThatArePlacedAreCounted) {
+    BuildingWorld w;
+    w.Fill(w.stone, {-2, 0, -2}, {2, 0, 2});
+    w.AddPlayer({0, -4.0f, 0});
+    w.builder->SetSelectedBlock(w.glass);
+    w.Look(0, -90);  // straight up at the ceiling's underside
+    w.Step();
+    w.Click(1);
+    EXPECT_TRUE(w.map->GetBlock(0, -1, 0).IsEmpty());
+    EXPECT_EQ(w.engine.CollectReportFields()["edits"]["placed"], 0);
+}
+
 TEST(Builder, EditCountsGoToTheRunReport) {
     BuildingWorld w;
     w.Fill(w.stone, {-2, 0, 3}, {2, 4, 5});

@@ -140,10 +140,32 @@ TEST_P(ZombieApproach, WalksAt3UnitsASecondToItsOwnOffsetAroundThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, ZombieApproach,
-                         ::testing::Values(ApproachCase{0, {6, -2}}, ApproachCase{2, {7.3f, -3}},
+                         // Offset 0 is the player's own spot: it stops short, in reach.
+                         ::testing::Values(ApproachCase{0, {5.14619f, -1.71540f}},
+                                           ApproachCase{2, {7.3f, -3}},
                                            ApproachCase{3, {4.9f, -1.5f}},
                                            ApproachCase{9, {7.3f, -3.3f}}, ApproachCase{10, {0, 0}},
                                            ApproachCase{-1, {0, 0}}));
+
+// Whoever walks into whom, a zombie's body stays out of the player's near space, all round.
+TEST(ZombieAI, KeepsOutOfThePlayersNearSpace) {
+    const glm::vec3 starts[] = {
+        {0, 0.5f, 0}, {0.2f, 0.5f, -0.1f}, {-0.5f, 0.5f, 0.3f}, {4, 0.5f, 4}};
+    for (const glm::vec3& start : starts) {
+        CreatureWorld w;
+        w.player->transform().localPosition = glm::vec3(0, 0.5f, 0);
+        ZombieAI* z = w.Zombie(start);
+        z->rand_mesto = 0;  // heads for the player's own spot
+        float nearest = 1e9f;
+        for (int i = 0; i < CreatureWorld::Frames(3.0f); ++i) {
+            w.Step();
+            const glm::vec3 p = z->transform().position();
+            nearest = std::min(nearest, glm::length(glm::vec2(p.x, p.z)));
+        }
+        EXPECT_GE(nearest, ZombieAI::kKeepAway - 1e-4f) << start.x << ", " << start.z;
+        EXPECT_EQ(z->transform().position().y, 0.5f);
+    }
+}
 
 // Counts the jump requests of a zombie walking far toward a player in direction (dx, dz).
 int JumpRequests(float dx, float dz, int checks, float* highest = nullptr) {

@@ -88,7 +88,9 @@ async function playerOpensThePrintedAddress(browser, server) {
     await page.waitForTimeout(500);
     const after = await page.evaluate(() => ({ state: Module.SDL2.audioContext.state, asks: window.__fullScreenAsks,
                                                full: !!document.fullscreenElement }));
-    check('the sound starts with the first touch', after.state === 'running', `${before} before, ${after.state} after`);
+    // Headless Chromium lets sound start without a touch whatever its autoplay flag says, so
+    // only the state after the touch can be checked here.
+    check('the sound runs after the first touch', after.state === 'running', `${before} before, ${after.state} after`);
     check('the full screen is asked on the tap\'s end, not its start',
           after.asks.length >= 1 && !after.asks.includes('touchstart'),
           `asked in ${JSON.stringify(after.asks)}, full screen ${after.full}`);
