@@ -123,7 +123,7 @@ void GameOverCanvas::OnDestroy() {
 }
 
 void GameOverCanvas::Rate_Button() {
-    DeploymentSettings::OpenStorePage(Bundle_Id);
+    DeploymentSettings::OpenStorePage(engine(), Bundle_Id);
 }
 
 void GameOverCanvas::Watch_Video_Button() {
