@@ -8,6 +8,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "survival/ColliderWeapon.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void AnimalAI::HP_Deal(const std::string& name_weapon) {
 }
 
 void AnimalAI::OnTriggerEnter(engine::GameObject& other) {
-    HP_Deal(other.tag);
+    if (ColliderWeapon::Hurts(other)) HP_Deal(other.tag);
 }
 
 void AnimalAI::ChooseDestination(float range) {

@@ -12,6 +12,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "survival/ColliderWeapon.h"
 #include "survival/HPUSTGOLOD.h"
 
 namespace {
@@ -162,7 +163,7 @@ void ZombieAI::HP_Deal(const std::string& name_weapon) {
 }
 
 void ZombieAI::OnTriggerEnter(engine::GameObject& other) {
-    HP_Deal(other.tag);
+    if (ColliderWeapon::Hurts(other)) HP_Deal(other.tag);
 }
 
 void ZombieAI::SetColor(const glm::vec4& c) {

@@ -13,22 +13,27 @@
 
 namespace {
 
-// The title and the two buttons at a screen size and UI scale.
+// The title and the buttons at a screen size and UI scale: the video, under it the new world and
+// the menu side by side, then the store link.
 struct GameOverLayout {
     engine::GUIStyle titleStyle, buttonStyle;
-    engine::Rect title, video, rate;
+    engine::Rect title, video, newWorld, menu, rate;
 
     // On screen, with room for the texts, and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
-        for (const engine::Rect& b : {video, rate})
+        for (const engine::Rect& b : {video, newWorld, menu, rate})
             if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
                                                b.height + 2 * margin)))
                 return false;
-        const float titleWidth = titleStyle.CalcSize("Game over").x;
-        const float videoWidth = buttonStyle.CalcSize("Watch video to revive").x;
+        const float titleWidth = titleStyle.CalcSize(GameOverCanvas::kTitle).x;
+        auto roomFor = [&](const engine::Rect& r, const char* text) {
+            return buttonStyle.CalcSize(text).x <= r.width;
+        };
         return rate.yMax() <= h - margin && video.x >= margin && titleWidth <= w - 2 * margin &&
-               videoWidth <= video.width;
+               roomFor(video, GameOverCanvas::kVideoButton) &&
+               roomFor(newWorld, GameOverCanvas::kNewWorldButton) &&
+               roomFor(menu, GameOverCanvas::kMenuButton);
     }
 };
 
@@ -51,8 +56,12 @@ GameOverLayout LayOut(float w, float h, float scale) {
     const float bh = std::max(44.0f, std::max(44.0f, unit * 0.1f) * scale);
     const float bx = (w - bw) * 0.5f;
     const float top = h * 0.18f + titleHeight + bh * 0.6f;
+    const float gap = bh * 0.4f;
+    const float half = (bw - gap) * 0.5f;
     l.video = Rect(bx, top, bw, bh);
-    l.rate = Rect(bx, top + bh * 1.4f, bw, bh);
+    l.newWorld = Rect(bx, top + bh + gap, half, bh);
+    l.menu = Rect(bx + half + gap, top + bh + gap, half, bh);
+    l.rate = Rect(bx, top + 2 * (bh + gap), bw, bh);
     return l;
 }
 
@@ -82,6 +91,26 @@ void GameOverCanvas::Watch_Video_Button() {
     gameObject().SetActive(false);
 }
 
+void GameOverCanvas::New_World_Button() {
+    Leave(SceneNames::Game);
+}
+
+void GameOverCanvas::Menu_Button() {
+    Leave(SceneNames::Menu);
+}
+
+void GameOverCanvas::Leave(const char* scene) {
+    engine::Engine& e = engine();
+    // The next scene must not inherit the frozen clock or the game's captured pointer.
+    e.SetTimeScale(1.0f);
+    e.input().cursorVisible = true;
+    e.input().cursorLock = engine::Input::CursorLock::None;
+    if (e.HasScene(scene))
+        e.LoadScene(scene);
+    else
+        e.quitRequested = true;
+}
+
 void GameOverCanvas::Revive() {
     // Every skippable video reports here, the scheduler's too: only a dead player comes back, so
     // a video watched while alive neither refills the vitals nor moves the player. The second
@@ -95,6 +124,9 @@ void GameOverCanvas::Revive() {
                                        ? InvOpenClose::position_player_sleep
                                        : PlayerCOntr::startovie_koord);
     engine().SetTimeScale(1.0f);
+    // The vitals show the screen only while health is 0 or less; alive again, nothing else would
+    // take it off the live game.
+    gameObject().SetActive(false);
 }
 
 void GameOverCanvas::OnGUI() {
@@ -110,7 +142,9 @@ void GameOverCanvas::OnGUI() {
     const engine::Input& input = engine().input();
     const GameOverLayout l =
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
-    GUI::Label(l.title, "Game over", l.titleStyle);
-    if (GUI::Button(l.video, "Watch video to revive", l.buttonStyle)) Watch_Video_Button();
+    GUI::Label(l.title, kTitle, l.titleStyle);
+    if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();
+    if (GUI::Button(l.newWorld, kNewWorldButton, l.buttonStyle)) New_World_Button();
+    if (GUI::Button(l.menu, kMenuButton, l.buttonStyle)) Menu_Button();
     if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();
 }

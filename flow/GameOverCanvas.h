@@ -6,14 +6,17 @@
 #include "platform/core/Ads.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "scenes/SceneNames.h"
 
 namespace engine {
 class GameObject;
 }
 
-// The game-over screen: "Game over", a button to watch a video ad and a store link. A finished or
-// closed skippable video brings the player back at full vitals, at the bed when one was placed in
-// this scene, otherwise where the player stood when the world had finished loading.
+// The game-over screen: "Game over", a button to watch a video ad, a new world's and the main
+// menu's buttons beside it, and a store link. A finished or closed skippable video brings the
+// player back at full vitals, at the bed when one was placed in this scene, otherwise where the
+// player stood when the world had finished loading. With no video to show (ads off, nothing loaded)
+// the other two buttons always lead on: a freshly generated world, or the main menu.
 class GameOverCanvas : public engine::Component, public engine::SkippableVideoReceiver {
   public:
     // The object tagged "Player", found at start.
@@ -26,13 +29,25 @@ class GameOverCanvas : public engine::Component, public engine::SkippableVideoRe
     void OnDestroy() override;
     void OnGUI() override;
 
+    static constexpr const char* kTitle = "Game over";
+    static constexpr const char* kVideoButton = "Watch video to revive";
+    static constexpr const char* kNewWorldButton = "New world";
+    // Named after the scene it leads to.
+    static constexpr const char* kMenuButton = SceneNames::Menu;
+
     // Button actions.
     void Rate_Button();
     void Watch_Video_Button();
+    void New_World_Button();
+    void Menu_Button();
 
     void onSkippableVideoFinished() override { Revive(); }
     void onSkippableVideoClosed(bool /*finished*/) override { Revive(); }
 
-    // Full vitals, back at the bed or the start, time running again.
+    // Full vitals, back at the bed or the start, time running again, the screen hidden.
     void Revive();
+
+  private:
+    // To another scene with the clock running and the pointer free; quits when there is none.
+    void Leave(const char* scene);
 };

@@ -23,6 +23,8 @@ void WorldGenerator::Awake() {
     ads_int = 0;
     ch = 0;
     time_loading = 0;
+    // A new world loads: what waits for its loading must not see the previous world's end.
+    load_end = false;
 
     map = gameObject().GetComponent<Map>();
     terrainGenerator = std::make_unique<TerrainGenerator>(*map, engine().random());

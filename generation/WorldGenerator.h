@@ -61,7 +61,7 @@ class WorldGenerator : public engine::Component {
     engine::Handle<engine::GameObject> inv;
     engine::Handle<engine::GameObject> touchControls;
 
-    // True from the end of the first loading on, for the rest of the program.
+    // True from the end of the current world's loading until the next world starts loading.
     static bool load_end;
 
     // The frame in which this generator ended the loading screen; -1 before.

@@ -46,6 +46,11 @@ OptionsScreen* OptionsScreen::Open() {
     return g_open;
 }
 
+void OptionsScreen::ResetState() {
+    g_open = nullptr;
+    g_escapeFrame = -1;
+}
+
 bool OptionsScreen::IsOpen() {
     return g_open != nullptr;
 }

@@ -21,6 +21,8 @@ class OptionsScreen : public engine::Component {
     // Escape belongs to the screen while it is open and in the frame it closed on it, whichever
     // component reads the key first; others that act on Escape leave it alone then.
     static bool TookEscape(long frame);
+    // Forgets the open screen and the frame Escape closed it on, as a fresh process has.
+    static void ResetState();
 
     // Runs after the screen closed on Escape: the pause screen resumes the game here, so one
     // press leaves both. "Back" only closes the screen.

@@ -8,10 +8,10 @@
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkBuilder.h"
 #include "meshing/ChunkNeighbourhood.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/gui/GUI.h"
-#include "platform/render/RenderSettings.h"
+#include "options/Options.h"
+#include "options/OptionsScreen.h"
+#include "platform/runtime/EngineState.h"
+#include "scenes/WeatherSetup.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
@@ -52,14 +52,20 @@ void ResetProcessState() {
     // building/: GUIManager::_guiManager (private) is a checked handle, none once its object is
     // gone, so it needs no reset.
 
-    // The engine layer: screen, render settings, GUI tints and skin, the log's kept lines.
-    engine::Screen::SetSize(1280, 720);
-    engine::Screen::SetDpiScale(1.0f);
-    engine::Screen::SetFullScreenFlag(false);
-    engine::Screen::uncappedFrameRate = false;
-    engine::Screen::worldHidden = false;
-    engine::RenderSettings::Reset();
-    engine::GUI::color = engine::GUI::backgroundColor = engine::GUI::contentColor = glm::vec4(1.0f);
-    engine::GUI::skin = nullptr;
-    engine::Log::Clear();
+    // options/: the player's options and the options screen's open screen and Escape frame.
+    Options::Current() = Options();
+    OptionsScreen::ResetState();
+    // scenes/: the weather a run starts with (--weather).
+    WeatherSetup::startKind.reset();
+
+    // The engine layer: screen, render settings and far sea, GUI tints, skin and frame state,
+    // mixer volumes, the log's kept lines.
+    engine::EngineState::Reset();
+
+    // Left as they are, since no test can tell them from a fresh process's: pictures, meshes and
+    // names made once and never changed (the HUD's and the training's pictures, the item models,
+    // the far sea's plane, the touch disc, the renderer's light names), the mesh id counter, the
+    // block-type slots (held by live block types only), the current engine (set and cleared by
+    // the engine's own lifetime), the one-time "no chunk renderer" report, the log's echo, debug
+    // and file settings (set by a program's start only), and the sound device.
 }

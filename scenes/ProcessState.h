@@ -6,6 +6,7 @@
 // They keep their names and lifetimes (several must outlive a scene load); nothing resets them
 // while the game runs.
 //
-// Puts every one back to the value a fresh process starts with. For tests: the shared fixture
-// FreshStateTest (tests/support/FreshState.h) calls it before and after each test.
+// Puts every one back to the value a fresh process starts with. For tests: every test program's
+// main (tests/TestMain.cpp) calls it before and after each test, and so does the shared fixture
+// FreshStateTest (tests/support/FreshState.h).
 void ResetProcessState();

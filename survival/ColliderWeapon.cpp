@@ -13,3 +13,7 @@ void ColliderWeapon::Start() {
 void ColliderWeapon::Update() {
     if (engine::TriggerVolume* v = col.get()) v->SetEnabled(PlayerCOntr::attack);
 }
+
+bool ColliderWeapon::Hurts(const engine::GameObject& other) {
+    return PlayerCOntr::attack && other.GetComponent<ColliderWeapon>() != nullptr;
+}

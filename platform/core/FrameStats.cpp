@@ -31,14 +31,14 @@ double FrameStats::Median() const {
     return (lower + upper) / 2;
 }
 
-void FrameStats::BeginFrame() {
-    if (wallFrames_ == 0) firstStartMs_ = WallMs();
+void FrameStats::BeginFrame(double wallMs) {
+    if (wallFrames_ == 0) firstStartMs_ = wallMs;
     cpuAtBegin_ = ThreadCpuMs();
 }
 
-void FrameStats::EndFrame() {
+void FrameStats::EndFrame(double wallMs) {
     Add(ThreadCpuMs() - cpuAtBegin_);
-    lastEndMs_ = WallMs();
+    lastEndMs_ = wallMs;
     if (earlyEnds_.size() < kEarlyFrames) earlyEnds_.push_back(lastEndMs_);
     ++wallFrames_;
 }

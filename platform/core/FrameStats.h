@@ -16,8 +16,11 @@ class FrameStats {
     static constexpr size_t kEarlyFrames = 65536;
 
     void Add(double ms);
-    void BeginFrame();
-    void EndFrame();
+    // A frame beginning and ending now (WallMs), or at the given wall-clock times.
+    void BeginFrame() { BeginFrame(WallMs()); }
+    void EndFrame() { EndFrame(WallMs()); }
+    void BeginFrame(double wallMs);
+    void EndFrame(double wallMs);
     // Frames measured with BeginFrame / EndFrame, and their wall-clock (WallMs) times.
     size_t wallFrames() const { return wallFrames_; }
     double firstStartMs() const { return firstStartMs_; }

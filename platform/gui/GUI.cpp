@@ -70,6 +70,10 @@ bool PointerScreen(glm::vec2& p) {
 
 }  // namespace
 
+void GUI::ResetState() {
+    S() = State();
+}
+
 void GUI::BeginFrame() {
     State& s = S();
     const long frame = CurrentFrame();

@@ -28,6 +28,8 @@ class GUI {
     // None: the default skin.
     static inline const GUISkin* skin = nullptr;
     static const GUISkin& currentSkin() { return skin ? *skin : GUISkin::Default(); }
+    // Forgets the frame in progress: its areas, scroll views and press, as a fresh process has.
+    static void ResetState();
 
     static void Label(const Rect& r, std::string_view text);
     static void Label(const Rect& r, std::string_view text, const GUIStyle& style);

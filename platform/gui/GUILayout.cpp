@@ -109,6 +109,11 @@ float LineHeight(const GUIStyle& style) {
 
 }  // namespace
 
+void GUILayout::ResetState() {
+    LayoutState& s = L();
+    s = LayoutState();
+}
+
 Rect GUILayout::Window(int id, const Rect& r, const GUI::WindowFunction& content,
                        std::string_view title) {
     const GUIStyle& style = GUI::currentSkin().window;

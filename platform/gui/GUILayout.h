@@ -15,6 +15,8 @@ namespace engine {
 class GUILayout {
   public:
     static constexpr float kSpacing = 4;
+    // Forgets the groups and the previous frame's sizes, as a fresh process has.
+    static void ResetState();
 
     // A window whose content is laid out vertically below its title.
     static Rect Window(int id, const Rect& r, const GUI::WindowFunction& content,

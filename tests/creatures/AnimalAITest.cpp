@@ -49,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Hits, PigDamage,
                                            DamageCase{{"Axe"}, 50},
                                            DamageCase{{"Player", "Enemy"}, 100}));
 
+// Pick-ups carry the weapons' tags; a pig or a zombie walking into one lying on the ground must
+// not take its damage, nor a pig be frightened by it.
+TEST(LyingWeapons, HurtNoCreature) {
+    CreatureWorld w;
+    w.player->transform().localPosition = glm::vec3(0, 0.5f, 50);
+    AnimalAI* pig = w.Pig({3, 0.5f, 4});
+    ZombieAI* zombie = w.Zombie({-3, 0.5f, -4});
+    zombie->rand_mesto = 99;  // stands still
+    w.Step();
+    for (const char* tag : {"Axe", "Sword", "Pick", "Lopata"}) {
+        w.Hit(pig->gameObject(), tag, false);
+        w.Hit(zombie->gameObject(), tag, false);
+    }
+    EXPECT_EQ(pig->HP, 100);
+    EXPECT_FALSE(pig->fight_no);
+    EXPECT_EQ(zombie->HP, 100);
+    EXPECT_EQ(CreatureWorld::Color(zombie->gameObject()), glm::vec4(1));
+}
+
 // Follows a pig for `seconds`: the times its destination changed, the largest distance of a new
 // destination from where the pig stood, and the fastest step it made.
 struct Walk {

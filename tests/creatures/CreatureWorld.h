@@ -14,7 +14,9 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TriggerVolume.h"
+#include "survival/ColliderWeapon.h"
 #include "survival/HPUSTGOLOD.h"
+#include "survival/PlayerCOntr.h"
 #include "world/Block.h"
 #include "world/Map.h"
 
@@ -61,13 +63,17 @@ class CreatureWorld {
         return ai;
     }
 
-    // A weapon volume tagged `tag` appears on `target` for one physics step and is gone again.
-    void Hit(engine::GameObject& target, const std::string& tag) {
+    // The player's weapon tagged `tag` swings into `target` and is gone again. With `inHand`
+    // false the same tagged volume only lies there, as a weapon on the ground does.
+    void Hit(engine::GameObject& target, const std::string& tag, bool inHand = true) {
         engine::GameObject* w = engine.scene().Create(tag);
         w->tag = tag;
         w->transform().localPosition = target.transform().position() + glm::vec3(0, 0.5f, 0);
         engine::TriggerVolume::AddSphere(*w, 0.2f);
-        Step();
+        if (inHand) w->AddComponent<ColliderWeapon>();
+        PlayerCOntr::attack = inHand;
+        Step(2);  // the hit volume comes on in the swing's first frame
+        PlayerCOntr::attack = false;
         engine.scene().Destroy(w);
         Step();
     }

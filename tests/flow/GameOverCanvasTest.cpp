@@ -7,7 +7,9 @@
 #include "flow/DeploymentSettings.h"
 #include "flow/MenuGL.h"
 #include "platform/gui/GUI.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
+#include "platform/runtime/LocalAds.h"
 #include "scenes/GameOverScreen.h"
 #include "scenes/MenuScene.h"
 #include "survival/HPUSTGOLOD.h"
@@ -29,6 +31,8 @@ class GameOver : public FreshStateTest {
             screen = GameOverScreen::Create(s);
         });
         e.RegisterScene("Other", [](engine::Scene&) {});
+        e.RegisterScene("Menu", [](engine::Scene&) {});
+        e.input().AddSource(script);
         e.LoadScene("Game");
         e.Step(dt);
         PlayerCOntr::startovie_koord = kStart;
@@ -45,12 +49,32 @@ class GameOver : public FreshStateTest {
         e.Step(dt);
     }
     GameOverCanvas& canvas() { return *screen->GetComponent<GameOverCanvas>(); }
+    // A press on the button with this text in one frame and its release in the next.
+    void Click(const std::string& text) {
+        glm::vec2 at(-1);
+        for (const auto& c : engine::GUI::drawList().commands())
+            if (c.kind == engine::GUIDrawCommand::Kind::Text && c.text == text)
+                at = c.rect.center();
+        ASSERT_GE(at.x, 0) << text << " is not on the screen";
+        for (const bool down : {true, false}) {
+            engine::ScriptedInput::Event ev;
+            ev.frame = e.frameCount();
+            ev.kind = engine::ScriptedInput::Event::Kind::Pointer;
+            ev.pointer = 0;
+            ev.down = down;
+            ev.x = at.x;
+            ev.y = at.y;
+            script->Add(ev);
+            e.Step(dt);
+        }
+    }
     engine::RecordingAds& ads() { return static_cast<engine::RecordingAds&>(e.ads()); }
 
     static constexpr float dt = 1.0f / 60;
     engine::Engine e{engine::Engine::Options{.seed = 1, .settingsPath = "/nonexistent/s"}};
     engine::GameObject* player = nullptr;
     engine::GameObject* screen = nullptr;
+    std::shared_ptr<engine::ScriptedInput> script = std::make_shared<engine::ScriptedInput>();
 };
 
 TEST_F(GameOver, EitherVideoNoticeRevivesAtTheBedIfOneWasPlacedElseAtTheStart) {
@@ -69,6 +93,7 @@ TEST_F(GameOver, EitherVideoNoticeRevivesAtTheBedIfOneWasPlacedElseAtTheStart) {
         canvas().Watch_Video_Button();
         EXPECT_EQ(ads().shownMasks().back(), 2);
         EXPECT_FALSE(screen->activeSelf());
+        screen->SetActive(true);  // the vitals show it again while health is still 0
 
         e.ads().Post(c.notice);
         EXPECT_EQ(HPUSTGOLOD::HP_PLAYER, -5.0f);  // only at the start of a frame
@@ -78,13 +103,14 @@ TEST_F(GameOver, EitherVideoNoticeRevivesAtTheBedIfOneWasPlacedElseAtTheStart) {
         EXPECT_EQ(HPUSTGOLOD::GOLOD_PLAYER, 100.0f);
         EXPECT_EQ(player->transform().position(), c.expected) << c.bed;
         EXPECT_EQ(e.time().timeScale, 1.0f);
+        EXPECT_FALSE(screen->activeSelf()) << "the game-over screen stays over the live game";
     }
 }
 
 TEST_F(GameOver, TheScreenShowsItsTitleAndBothButtonsOnlyWhileActive) {
     EXPECT_FALSE(engine::GUI::drawList().HasText("Game over"));
     Die();
-    for (const char* text : {"Game over", "Watch video to revive", "Rate"})
+    for (const char* text : {"Game over", "Watch video to revive", "New world", "Menu", "Rate"})
         EXPECT_TRUE(engine::GUI::drawList().HasText(text)) << text;
 }
 
@@ -116,6 +142,37 @@ TEST_F(GameOver, WithoutAVideoTheGameStaysFrozenAndTheButtonWorksAgain) {
     e.Step(dt);
     canvas().Watch_Video_Button();
     EXPECT_EQ(ads().shownMasks(), (std::vector<int>{2, 2}));
+}
+
+// With ads off the video button is only a failed load: the other buttons must lead on, with the
+// clock running and the pointer free, whatever the frozen game had.
+TEST_F(GameOver, WithNoVideoNewWorldAndMenuLeadOutOfTheFrozenGame) {
+    const struct {
+        const char* button;
+        const char* scene;
+    } cases[] = {{"New world", "Game"}, {"Menu", "Menu"}};
+    for (const auto& c : cases) {
+        engine::LocalAds::Options off;
+        off.enabled = false;
+        e.SetAds(std::make_unique<engine::LocalAds>(off));
+        e.LoadScene("Game");
+        e.Step(dt);
+        Die();
+        e.input().cursorLock = engine::Input::CursorLock::Locked;
+        Click("Watch video to revive");
+        screen->SetActive(true);  // as the vitals do while health is 0
+        e.Step(dt);
+        EXPECT_EQ(e.time().timeScale, 0.0f);
+
+        Click(c.button);
+        e.Step(dt);
+        EXPECT_EQ(e.scene().name(), c.scene) << c.button;
+        EXPECT_EQ(e.time().timeScale, 1.0f) << c.button;
+        EXPECT_EQ(e.input().cursorLock, engine::Input::CursorLock::None) << c.button;
+        if (std::string(c.scene) == "Game") {
+            EXPECT_FALSE(screen->activeSelf());  // a fresh scene
+        }
+    }
 }
 
 TEST_F(GameOver, ResumingRegistersAgainAndLeavingTheSceneUnregisters) {

@@ -15,6 +15,7 @@
 #include "platform/scene/TriggerVolume.h"
 #include "scenes/GameScene.h"
 #include "survival/HPUSTGOLOD.h"
+#include "survival/PlayerCOntr.h"
 #include "timeofday/ToD_Base.h"
 
 namespace {
@@ -95,17 +96,11 @@ TEST(CreaturesScene, TheFirstNightfallSendsTenZombiesAndASwordSwingHurtsTheOneIn
     std::sort(gains.begin(), gains.end());
     EXPECT_GT(gains[gains.size() / 2], 4.0f);
 
-    // The zone in front of the player, a sword volume that is live only during the swing, and
-    // one zombie brought right in front.
+    // The zone in front of the player and one zombie brought right in front.
     engine::GameObject* zone = scene.Create("Zone", &player->transform());
     zone->transform().localPosition = glm::vec3(0, 0.9f, 1.2f);
     engine::TriggerVolume::AddBox(*zone, glm::vec3(1.6f, 1.8f, 1.6f));
     zone->AddComponent<Zone>();
-    engine::GameObject* sword = scene.Create("Sword", &player->transform());
-    sword->tag = "Sword";
-    sword->transform().localPosition = glm::vec3(0, 1.2f, 0.9f);
-    auto* blade = engine::TriggerVolume::AddSphere(*sword, 0.4f);
-    blade->SetEnabled(false);
 
     // The one brought in front was far away; another may have arrived by itself.
     ZombieAI* front = zombies[1];
@@ -115,12 +110,15 @@ TEST(CreaturesScene, TheFirstNightfallSendsTenZombiesAndASwordSwingHurtsTheOneIn
     ASSERT_TRUE(front->player_dist);
     EXPECT_EQ(front->HP, 100);
 
-    blade->SetEnabled(true);
+    // A swing of the sword in the hands: its hit volume is live only during the swing.
+    PlayerCOntr* hands = scene.FindObjectOfType<PlayerCOntr>();
+    ASSERT_NE(hands, nullptr);
+    hands->name_weapon = "Sword";
+    hands->Attack_Hand();
     for (int i = 0; i < 3; ++i) engine.Step(dt);
     EXPECT_EQ(front->HP, 60);
     EXPECT_GT(front->time_red, 0.0f);              // flashing red
     for (int i = 0; i < 15; ++i) engine.Step(dt);  // one swing, one hit
-    blade->SetEnabled(false);
     EXPECT_EQ(front->HP, 60);
     EXPECT_EQ(other->HP, 100);
     const float health = HPUSTGOLOD::HP_PLAYER;

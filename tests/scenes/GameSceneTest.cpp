@@ -89,6 +89,22 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     EXPECT_EQ(report["chunks"], GameScene::Chunks(scene));
 }
 
+// "Quit to menu" then "Play" again: the second world's spawners must wait for its own loading.
+TEST(GameScene, ASecondWorldWaitsForItsOwnLoadingToEnd) {
+    engine::Engine engine(Options(1));
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+    for (int world = 0; world < 2; ++world) {
+        engine.LoadScene("Game");
+        engine.Step(1 / 60.f);
+        EXPECT_FALSE(WorldGenerator::load_end) << "world " << world;
+        for (int i = 0; i < 3000 && !GameScene::LoadingEndFrame(engine.scene()); ++i)
+            engine.Step(1 / 60.f);
+        ASSERT_TRUE(GameScene::LoadingEndFrame(engine.scene()));
+        EXPECT_TRUE(WorldGenerator::load_end);
+    }
+}
+
 TEST(GameScene, ABrokenBlockSetFileStopsRegistrationWithItsMessage) {
     engine::Engine engine(Options(1));
     std::string error;

@@ -146,6 +146,27 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
               engine::Log::Lines().end());
 }
 
+TEST(Panel, WalkingAwayFromTheBedMeansNoSleepUntilBackBesideIt) {
+    SurvivalWorld w;
+    w.Look(30, 45);
+    w.panel->Bed_Button();
+    w.Step(2);
+    ASSERT_TRUE(InvOpenClose::okolo_krovati);
+    HPUSTGOLOD::USTALOST_PLAYER = 20;
+
+    w.Walk({5, 0.5f, 7});
+    EXPECT_FALSE(InvOpenClose::okolo_krovati);
+    w.Key(engine::Key::B);
+    w.Step();
+    EXPECT_FALSE(InvOpenClose::sleep_not) << "slept far from the bed";
+
+    w.Walk({0, 0.5f, 0});
+    EXPECT_TRUE(InvOpenClose::okolo_krovati);
+    w.Key(engine::Key::B);
+    w.Step();
+    EXPECT_TRUE(InvOpenClose::sleep_not);
+}
+
 TEST(Panel, TheTrainingPlacesTheBedButNeverSleeps) {
     SurvivalWorld w("Train");
     PigTrainSpawn::bed_train_set = false;
