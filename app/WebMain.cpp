@@ -22,6 +22,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/window/WindowedApp.h"
+#include "save/SaveSlot.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneNames.h"
 
@@ -39,6 +40,9 @@ struct WebGame {
     std::string report;
     std::string settingsPath;
     long long settingsStamp = -1;
+    // The kept world, beside the settings in the same storage.
+    std::shared_ptr<SaveSlot> slot;
+    long long saveStamp = -1;
 };
 
 WebGame* g_game = nullptr;
@@ -51,10 +55,12 @@ long long FileStamp(const std::string& path) {
 
 // The stored settings live in the browser's storage: the page mounts it over the data folder;
 // after each write the file system is synced back.
-void SyncStorageWhenSettingsChanged(WebGame& game) {
+void SyncStorageWhenSettingsChanged(WebGame& game, bool always = false) {
     const long long stamp = FileStamp(game.settingsPath);
-    if (stamp == game.settingsStamp) return;
+    const long long saveStamp = game.slot ? FileStamp(game.slot->path()) : -1;
+    if (!always && stamp == game.settingsStamp && saveStamp == game.saveStamp) return;
     game.settingsStamp = stamp;
+    game.saveStamp = saveStamp;
     // JavaScript, which the formatter would mangle.
     // clang-format off
     EM_ASM({
@@ -103,6 +109,14 @@ int StartFailed(const std::string& message, int code) {
 
 }  // namespace
 
+// The page is being hidden or closed: the world is written now and the storage synced, as the
+// browser may end the page before another frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void blockisle_page_hidden() {
+    if (!g_game) return;
+    if (g_game->slot) g_game->slot->SaveNow();
+    SyncStorageWhenSettingsChanged(*g_game, true);
+}
+
 // The run report as JSON text, the same fields as the desktop's --report.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* blockisle_report() {
     if (!g_game) return "{}";
@@ -134,7 +148,7 @@ int main(int argc, char** argv) {
     options.seed = cl->seed;
     game->engine = std::make_unique<engine::Engine>(options);
     engine::Engine& engine = *game->engine;
-    if (!RegisterAppScenes(engine, error)) return StartFailed(error, 1);
+    if (!RegisterAppScenes(engine, error, false, &game->slot)) return StartFailed(error, 1);
     const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
     if (!engine.HasScene(first)) return StartFailed("unknown scene '" + first + "'", 2);
     engine::Log::Write("Blockisle starting in the browser, seed " +
@@ -157,6 +171,7 @@ int main(int argc, char** argv) {
     ConnectWindowInput(engine, game->app->window(), touchScreen);
     game->settingsPath = engine.settings().path();
     game->settingsStamp = FileStamp(game->settingsPath);
+    game->saveStamp = FileStamp(game->slot->path());
     g_game = game.release();  // lives as long as the page
     // 0: the browser's own frame rate; true: main does not return, the loop owns the program.
     emscripten_set_main_loop_arg(Frame, g_game, 0, true);

@@ -56,13 +56,13 @@ void SaveKeeper::Update() {
 
 void SaveKeeper::Start() {
     if (slot)
-        slot->saveForReport = [keeper = handle<SaveKeeper>()] {
+        slot->saveNow = [keeper = handle<SaveKeeper>()] {
             if (SaveKeeper* k = keeper.get(); k && k->restored_) k->Save(true);
         };
 }
 
 void SaveKeeper::OnDestroy() {
-    if (slot) slot->saveForReport = nullptr;
+    if (slot) slot->saveNow = nullptr;
     // A continued world that has not got its state back yet would be saved as a new one.
     if (restored_) Save(true);
 }

@@ -207,7 +207,7 @@ void SaveSlot::WriteNow(const SaveData& data) {
 }
 
 nlohmann::json SaveSlot::Report() {
-    if (saveForReport) saveForReport();
+    SaveNow();
     nlohmann::json r = {{"path", path_}, {"changed_cells", nullptr}, {"last_write", nullptr}};
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return r;
