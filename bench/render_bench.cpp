@@ -21,6 +21,7 @@
 
 #include "generation/TerrainGenerator.h"
 #include "generation/WorldGenerator.h"
+#include "options/Options.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/MathUtil.h"
 #include "platform/render/gl/GpuMeshCache.h"
@@ -275,6 +276,24 @@ void BM_LeafyHorizon(benchmark::State& state) {
     MeasureView(state, &World::leafyHeading);
 }
 BENCHMARK(BM_LeafyHorizon)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The leafy view with the player's "fast" leaves: the canopies as their outer shells. The option
+// is put back afterwards, with every chunk rebuilt.
+void BM_LeafyHorizonFastLeaves(benchmark::State& state) {
+    World& w = Get();
+    if (!w.app) {
+        state.SkipWithError(w.error.c_str());
+        return;
+    }
+    Options::Current().Set(Options::kFastLeaves, 1);
+    for (int i = 0; i < 3; ++i) w.app->Frame(1 / 60.0f);  // every chunk rebuilt
+    Look(w, w.leafyHeading);
+    Shoot(w, 12.0f, "leafy-noon-fast-leaves");
+    MeasureView(state, &World::leafyHeading);
+    Options::Current().Set(Options::kFastLeaves, 0);
+    for (int i = 0; i < 3; ++i) w.app->Frame(1 / 60.0f);
+}
+BENCHMARK(BM_LeafyHorizonFastLeaves)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // Pictures of the same view at noon, sunset and night (written to the temporary folder).
 void BM_DayNightPictures(benchmark::State& state) {

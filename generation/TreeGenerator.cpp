@@ -1,6 +1,6 @@
 #include "generation/TreeGenerator.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/core/Random.h"
 #include "world/BlockSet.h"
 #include "world/Map.h"
 
@@ -11,10 +11,10 @@ TreeGenerator::TreeGenerator(Map& map_) : map(&map_) {
     }
 }
 
-void TreeGenerator::Generate(int x, int y, int z) {
+void TreeGenerator::Generate(int x, int y, int z, engine::Random& random) {
     const BlockData below = map->GetBlock(x, y - 1, z);
     if (below.IsEmpty() || below.GetBlock()->GetName() != "Dirt") return;
-    const float r = engine::Engine::Current().random().Range(0.0f, 1.0f);
+    const float r = random.Range(0.0f, 1.0f);
     if (r <= 0.2f) GenerateTree(x, y, z);
 }
 

@@ -2,6 +2,9 @@
 
 #include "world/Vector3i.h"
 
+namespace engine {
+class Random;
+}
 class Block;
 class Map;
 
@@ -14,8 +17,8 @@ class TreeGenerator {
     TreeGenerator(Map& map, const Block* wood, const Block* leaves)
         : map(&map), wood(wood), leaves(leaves) {}
 
-    // A tree with probability 0.2 (engine random) when the cell under the foot is "Dirt".
-    void Generate(int x, int y, int z);
+    // A tree with probability 0.2 (one draw from `random`) when the cell under the foot is "Dirt".
+    void Generate(int x, int y, int z, engine::Random& random);
     void GenerateTree(int x, int y, int z);
     void GenerateLeaves(const Vector3i& center);
 

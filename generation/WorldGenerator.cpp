@@ -1,11 +1,17 @@
 #include "generation/WorldGenerator.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
 #include "generation/ViewDistance.h"
 #include "options/Options.h"
 #include "platform/render/RenderSettings.h"
 
 #include "lighting/ChunkSunLightComputer.h"
 #include "lighting/LightComputer.h"
+#include "platform/core/FrameStats.h"
+#include "platform/core/Random.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "survival/PlayerCOntr.h"
@@ -27,7 +33,11 @@ void WorldGenerator::Awake() {
     load_end = false;
 
     map = gameObject().GetComponent<Map>();
-    terrainGenerator = std::make_unique<TerrainGenerator>(*map, engine().random());
+    seed = engine().random().GetSeed();
+    engine::Random terrainRandom(seed);
+    terrainGenerator = std::make_unique<TerrainGenerator>(*map, terrainRandom);
+    builtColumns.clear();
+    if (!wallMs) wallMs = [] { return engine::FrameStats::WallMs(); };
 
     // One tree generator per pairing of equally placed "Wood" and "Leaves" blocks.
     const BlockSet* set = map->GetBlockSet();
@@ -42,7 +52,10 @@ void WorldGenerator::Awake() {
 
 void WorldGenerator::Update() {
     engine::RenderSettings::fogEnd = ViewDistance::FogEnd(Options::Current().viewDistance());
-    if (!building) StartRoutine(Building());
+    if (ads_int == 1 && engine().time().wallClock)
+        StepWithinBudget();
+    else if (!building)
+        StartBuilding();
     if (time_loading < LOADING_COLUMNS) {
         SetActive(loading, true);
         SetActive(inv, false);
@@ -53,6 +66,83 @@ void WorldGenerator::Update() {
         Show_ADS(loading.get(), touchControls.get(), inv.get());
         ads_int = 1;
     }
+}
+
+void WorldGenerator::StartBuilding() {
+    engine::Routine routine = Building();
+    running_ = routine.handle();
+    StartRoutine(std::move(routine));
+}
+
+void WorldGenerator::StepBuilding() {
+    if (!building || !running_ || running_.done()) return;
+    engine::Routine::Handle inner = running_;
+    while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+    inner.promise().waitReady = nullptr;
+    inner.resume();
+}
+
+void WorldGenerator::StepWithinBudget() {
+    // The step the routine pass would make is made here, and as many more as the budget allows;
+    // each leaves the routine waiting for a frame after this one, so the pass adds none.
+    const double start = wallMs();
+    do {
+        if (building)
+            StepBuilding();
+        else
+            StartBuilding();
+        // A routine that found no column to build waits for the next frame's.
+        if (!building) break;
+    } while (wallMs() - start < BUILD_BUDGET_MS);
+}
+
+uint64_t WorldGenerator::ColumnSeed(uint64_t seed, int cx, int cz) {
+    // splitmix64 over the seed and both coordinates: neighbouring columns get unrelated streams.
+    auto mix = [](uint64_t z) {
+        z += 0x9e3779b97f4a7c15ull;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    };
+    const uint64_t x = static_cast<uint32_t>(cx), z = static_cast<uint32_t>(cz);
+    return mix(mix(mix(seed) ^ x) ^ (z << 1));
+}
+
+uint64_t WorldGenerator::Fingerprint() const {
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    auto add = [&hash](uint64_t v) {
+        for (int i = 0; i < 8; ++i, v >>= 8) hash = (hash ^ (v & 0xff)) * 1099511628211ull;
+    };
+    if (!map) return hash;
+    std::vector<Vector2i> columns = builtColumns;
+    std::sort(columns.begin(), columns.end(), [](const Vector2i& a, const Vector2i& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    // Block names, not their slots, so the figure stays put when the block set's order moves.
+    std::unordered_map<const Block*, uint64_t> nameHash;
+    auto nameOf = [&nameHash](const Block* b) {
+        auto [it, fresh] = nameHash.try_emplace(b, 0);
+        if (fresh) it->second = std::hash<std::string>{}(b->GetName());
+        return it->second;
+    };
+    const List3D<Chunk>& chunks = map->GetChunks();
+    for (const Vector2i& c : columns) {
+        add(static_cast<uint32_t>(c.x));
+        add(static_cast<uint32_t>(c.y));
+        for (int cy = chunks.GetMinY(); cy < chunks.GetMaxY(); ++cy) {
+            const Chunk* chunk = map->GetChunk(Vector3i(c.x, cy, c.y));
+            if (!chunk) continue;
+            add(static_cast<uint32_t>(cy));
+            for (int z = 0; z < 16; ++z)
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x) {
+                        const BlockData cell = chunk->GetBlock(x, y, z);
+                        const Block* b = cell.GetBlock();
+                        add(b ? nameOf(b) ^ static_cast<uint64_t>(cell.GetDirection()) : 0);
+                    }
+        }
+    }
+    return hash;
 }
 
 void WorldGenerator::Show_ADS(engine::GameObject* loadingObject, engine::GameObject* touchObject,
@@ -95,6 +185,7 @@ engine::Routine WorldGenerator::Building() {
     }
     const int cx = column->x, cz = column->z;
     columnMap.SetBuilt(cx, cz);
+    builtColumns.emplace_back(cx, cz);
     co_await GenerateColumn(cx, cz);
     ApplyChanges(cx, cz);
     co_await engine::NextFrame{};
@@ -117,8 +208,9 @@ engine::Routine WorldGenerator::GenerateColumn(int cx, int cz) {
     const int x = cx * 16 + 8, z = cz * 16 + 8;
     const int y = map->GetMaxY(x, z) + 1;
     if (treeGenerator.empty()) co_return;
-    const int pick = engine().random().Range(0, static_cast<int>(treeGenerator.size()));
-    treeGenerator[pick].Generate(x, y, z);
+    engine::Random random(ColumnSeed(seed, cx, cz));
+    const int pick = random.Range(0, static_cast<int>(treeGenerator.size()));
+    treeGenerator[pick].Generate(x, y, z, random);
 }
 
 engine::Routine WorldGenerator::BuildColumn(int cx, int cz) {

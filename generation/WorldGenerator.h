@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
 #include "world/ColumnMap.h"
+#include "world/Vector2i.h"
 #include "world/Vector3i.h"
 
 class Map;
@@ -21,6 +24,16 @@ class Map;
 // neighbours. The loading screen stays up until 45 columns exist; then the player's position is
 // recorded as the start, `load_end` is set, the game controls are shown and an advert requested.
 //
+// After the loading, a window's frames run further steps of the routine (a terrain layer, the
+// tree, the light, a chunk's mesh request: each what one frame did before) until BUILD_BUDGET_MS
+// of wall time are spent, so the same columns come in the same order at the pace the frame rate
+// allows. Headless and off-screen runs keep one step per frame and replay exactly.
+//
+// What generation draws at random comes from the run's seed alone (the terrain's noise from one
+// stream, each column's tree from a stream of its own), never from the engine's generator that
+// weather and creatures share: a seed gives the same world whatever the weather, the frame pace
+// or the order the columns are built in.
+//
 // Lives on the map's object and must be created after the Map, whose block set it reads.
 class WorldGenerator : public engine::Component {
   public:
@@ -31,6 +44,8 @@ class WorldGenerator : public engine::Component {
     static constexpr int FOLLOW_RADIUS = 1;
     // Interstitial, skippable or rewarded video.
     static constexpr int LOADING_AD_MASK = 131;
+    // Wall time per window frame for column steps after the loading.
+    static constexpr double BUILD_BUDGET_MS = 16.0;
 
     void Awake() override;
     void Update() override;
@@ -43,6 +58,12 @@ class WorldGenerator : public engine::Component {
     void ApplyChanges(int cx, int cz);
     void Show_ADS(engine::GameObject* loading, engine::GameObject* touchControls,
                   engine::GameObject* inv);
+
+    // The seed of column (cx, cz)'s own random stream.
+    static uint64_t ColumnSeed(uint64_t seed, int cx, int cz);
+    // A hash of every cell (block name and direction) of the columns built so far, in column
+    // order, so runs can compare their worlds.
+    uint64_t Fingerprint() const;
 
     Map* map = nullptr;
     ColumnMap columnMap;
@@ -67,6 +88,21 @@ class WorldGenerator : public engine::Component {
     // The frame in which this generator ended the loading screen; -1 before.
     long loadingEndFrame = -1;
 
+    // The run's seed, read when the component is created.
+    uint64_t seed = 0;
+    // Columns taken, in the order taken.
+    std::vector<Vector2i> builtColumns;
+    // The wall clock the step budget is measured on, in milliseconds; a test may replace it.
+    std::function<double()> wallMs;
+
   private:
     static void SetActive(const engine::Handle<engine::GameObject>& object, bool on);
+    // Starts a Building() routine, which runs at once up to its first wait.
+    void StartBuilding();
+    // Steps the running Building() routine on at once, past the frame it waits for.
+    void StepBuilding();
+    // The steps a window's frame adds after the loading.
+    void StepWithinBudget();
+
+    engine::Routine::Handle running_;
 };

@@ -64,6 +64,8 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
     if (walk) {
         for (size_t i = 0; i < faces.size(); ++i) {
             if (cells.IsOpaqueCube(slot + NEIGHBOUR_SLOTS[i])) continue;
+            if (fastLeaves && IsInnerLeafFace(cell, cells.GetBlock(worldPos + directions[i])))
+                continue;
             if (!onlyLight) BuildFace(faces[i], cube, cell.GetDirection(), local, mesh);
             for (const Corner& corner : corners[Index(faces[i])])
                 mesh.colors.push_back(SnapshotVertexColor(cells, slot, corner));
@@ -72,9 +74,17 @@ void CubeBuilder::Build(const Vector3i& localPos, const Vector3i& worldPos, cons
     }
     for (size_t i = 0; i < faces.size(); ++i) {
         if (!IsFaceVisible(map, worldPos + directions[i])) continue;
+        if (fastLeaves &&
+            IsInnerLeafFace(cell, BuildUtils::GetBlock(map, worldPos + directions[i])))
+            continue;
         if (!onlyLight) BuildFace(faces[i], cube, cell.GetDirection(), local, mesh);
         BuildFaceLight(faces[i], map, worldPos, mesh);
     }
+}
+
+bool CubeBuilder::IsInnerLeafFace(const BlockData& cell, const BlockData& neighbour) {
+    const Block* b = cell.GetBlock();
+    return b && neighbour.GetBlock() == b && b->GetName() == "Leaves";
 }
 
 bool CubeBuilder::IsFaceVisible(const Map& map, const Vector3i& nearPos) {

@@ -60,6 +60,11 @@ class CubeBuilder {
 
     static void Build(const Vector3i& localPos, const Vector3i& worldPos, const Map& map,
                       MeshBuilder& mesh, bool onlyLight);
+    // The player's "fast" leaves: no faces between two "Leaves" cells, so a canopy is drawn as
+    // its outer shell instead of every layer of leaves inside it. Set by LeavesStyle.
+    static inline bool fastLeaves = false;
+    // True when the face of `cell` towards `neighbour` is left out by the fast leaves.
+    static bool IsInnerLeafFace(const BlockData& cell, const BlockData& neighbour);
     // Drawn towards empty cells, see-through cubes and every other kind of block.
     static bool IsFaceVisible(const Map& map, const Vector3i& nearPos);
     static void BuildFace(CubeFace face, const Cube& cube, BlockDirection direction,

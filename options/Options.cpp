@@ -35,6 +35,7 @@ constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"ui_scale", "UI scale", Kind::Float, 0.5, 2, 1, 0.1},
     {"reduce_flashes", "Reduce flashes", Kind::Bool, 0, 1, 0, 1},
     {"show_fps", "Show FPS", Kind::Bool, 0, 1, 0, 1},
+    {"fast_leaves", "Leaves", Kind::Bool, 0, 1, 0, 1},
 };
 
 // Beyond this a number is not a setting anyone chose but a damaged file.

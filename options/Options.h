@@ -7,10 +7,10 @@
 
 // The player's options: how far the world is kept built around the camera, look sensitivity and
 // direction, field of view, volumes, the touch controls' size and opacity, the UI scale, softened
-// flashes and a frame-rate readout. Stored as one JSON object in options.json beside the stored
-// settings. A missing file is the defaults; a damaged one reads as the defaults with one log line
-// and stays as it is until the player changes an option. Values out of range are clamped, with
-// one log line. Every default leaves the game as it plays without options.
+// flashes, a frame-rate readout and the leaves' detail. Stored as one JSON object in options.json
+// beside the stored settings. A missing file is the defaults; a damaged one reads as the defaults
+// with one log line and stays as it is until the player changes an option. Values out of range are
+// clamped, with one log line. Every default leaves the game as it plays without options.
 //
 // Overrides (the command line's --set) apply for this run only and are never written.
 class Options {
@@ -30,6 +30,7 @@ class Options {
         kUiScale,
         kReduceFlashes,
         kShowFps,
+        kFastLeaves,
         kKeyCount
     };
     enum class Kind { Int, Float, Bool };
@@ -88,6 +89,8 @@ class Options {
     float uiScale() const { return static_cast<float>(Get(kUiScale)); }
     bool reduceFlashes() const { return Get(kReduceFlashes) != 0; }
     bool showFps() const { return Get(kShowFps) != 0; }
+    // Leaves drawn as a canopy's outer shell ("fast") instead of every leaf ("detailed").
+    bool fastLeaves() const { return Get(kFastLeaves) != 0; }
 
     // For the flashes of blood and lightning: true when the player asked for them softened.
     static bool ReduceFlashes() { return Current().reduceFlashes(); }

@@ -129,6 +129,8 @@ std::string OptionsScreen::ValueText(Options::Key key, double v) {
         case Options::kVolumeEffects:
             std::snprintf(text, sizeof text, "%d %%", static_cast<int>(std::lround(v * 100)));
             return text;
+        case Options::kFastLeaves:
+            return v != 0 ? "fast" : "detailed";
         case Options::kFov:
             std::snprintf(text, sizeof text, "%d deg", static_cast<int>(std::lround(v)));
             return text;

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "content/DataFolder.h"
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkRenderer.h"
+#include "meshing/LeavesStyle.h"
 #include "platform/gui/LoadingScreen.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
@@ -61,6 +63,10 @@ bool RegisterGameScenes(engine::Engine& engine, std::string& error, const std::s
     engine.SetReportField("loading_end_frame", [e]() -> nlohmann::json {
         const std::optional<long> frame = GameScene::LoadingEndFrame(e->scene());
         return frame ? nlohmann::json(*frame) : nlohmann::json(nullptr);
+    });
+    engine.SetReportField("world_fingerprint", [e]() -> nlohmann::json {
+        const std::optional<std::string> print = GameScene::WorldFingerprint(e->scene());
+        return print ? nlohmann::json(*print) : nlohmann::json(nullptr);
     });
     engine.SetReportField("chunks", [e] { return GameScene::Chunks(e->scene()); });
     engine.SetReportField("chunk_renderers", [e] { return GameScene::ChunkRenderers(e->scene()); });
@@ -159,6 +165,7 @@ engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetF
     blocks.Fill(*set);
     SeaLook::Apply(*set);
     world->AddComponent<Map>();
+    scene.Create("Leaves Style")->AddComponent<LeavesStyle>();
     return world;
 }
 
@@ -171,6 +178,15 @@ std::optional<long> GameScene::LoadingEndFrame(engine::Scene& scene) {
     const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
     if (!g || g->loadingEndFrame < 0) return std::nullopt;
     return g->loadingEndFrame;
+}
+
+std::optional<std::string> GameScene::WorldFingerprint(engine::Scene& scene) {
+    const WorldGenerator* g = scene.FindObjectOfType<WorldGenerator>(true);
+    if (!g) return std::nullopt;
+    // Hex text: a JSON number loses the low bits of a 64-bit value in most readers.
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(g->Fingerprint()));
+    return std::string(text);
 }
 
 int GameScene::Chunks(engine::Scene& scene) {

@@ -51,6 +51,8 @@ class GameScene {
     // Values of the current scene for the run report.
     static int ColumnsBuilt(engine::Scene& scene);
     static std::optional<long> LoadingEndFrame(engine::Scene& scene);
+    // The world generator's fingerprint of the built columns as 16 hex digits; none without one.
+    static std::optional<std::string> WorldFingerprint(engine::Scene& scene);
     static int Chunks(engine::Scene& scene);
     static int ChunkRenderers(engine::Scene& scene);
 };

@@ -8,6 +8,7 @@
 #include "generation/WorldGenerator.h"
 #include "meshing/ChunkBuilder.h"
 #include "meshing/ChunkNeighbourhood.h"
+#include "meshing/CubeBuilder.h"
 #include "options/Options.h"
 #include "options/OptionsScreen.h"
 #include "platform/runtime/EngineState.h"
@@ -24,6 +25,7 @@ void ResetProcessState() {
     // ChunkSunLightComputer::list) are private and emptied at every use, so they are not touched.
     ChunkNeighbourhood::current.Release();
     ChunkBuilder::meshData.Clear();
+    CubeBuilder::fastLeaves = false;
     // generation/: the end of the loading phase, read by the spawners and the training that wait
     // for it.
     WorldGenerator::load_end = false;

@@ -15,6 +15,9 @@ struct Time {
     double unscaledTime = 0;
     float timeScale = 1;
     bool inFixedStep = false;
+    // Frames follow a wall clock (a window on a display); headless and off-screen runs step
+    // fixed frames, and work that would fill spare wall time keeps a fixed pace there instead.
+    bool wallClock = false;
 };
 
 }  // namespace engine

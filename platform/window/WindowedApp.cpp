@@ -38,6 +38,7 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     app->listener_ = app->window_->AddEventListener(
         [a = app.get()](const SDL_Event& e) { a->imgui_->ProcessEvent(e); });
     AudioDevice::Open(options.mute || options.offscreen);
+    engine.time().wallClock = !options.offscreen;
     engine.drawHook = [a = app.get()] {
         if (!a->drawing_) return;
         // The game's own work of this frame ran while the driver finished the last one.

@@ -61,24 +61,31 @@ TEST_F(WindowedRun, EveryKindOfRunReportsMeasuredFigures) {
 }
 
 // On a display the loading runs its frames back to back, drawing few of them; what it builds and
-// in which frame it ends are those of a headless run.
+// in which frame it ends are those of a headless run. After it, the window builds on within
+// each frame's time budget, never less than the headless run's step a frame.
 TEST_F(WindowedRun, TheLoadingBuildsWhatAHeadlessRunBuildsInTheSameFrames) {
-    nlohmann::json seen[2];
-    const std::string modes[] = {"--headless", "--size 64x48"};
-    for (int i = 0; i < 2; ++i) {
-        const fs::path report = dir / "r.json";
-        ASSERT_EQ(Exec(modes[i] + " --scene Game --seed 1 --frames 629 --ads off --report '" +
-                       report.string() + "'"),
+    const fs::path report = dir / "r.json";
+    auto run = [&](const std::string& mode, long frames) {
+        fs::remove(report);
+        EXPECT_EQ(Exec(mode + " --scene Game --seed 1 --frames " + std::to_string(frames) +
+                       " --ads off --report '" + report.string() + "'"),
                   0)
             << Output();
         std::ifstream in(report);
-        seen[i] = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_FALSE(seen[i].is_discarded()) << modes[i];
-    }
-    ASSERT_TRUE(seen[0]["loading_end_frame"].is_number()) << seen[0].dump();
-    for (const char* k :
-         {"loading_end_frame", "columns_built", "chunks", "chunk_renderers", "player", "vitals"})
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json probe = run("--headless", 700);
+    ASSERT_TRUE(probe["loading_end_frame"].is_number()) << probe.dump();
+    // Up to and including the frame the loading ends in.
+    const long frames = probe["loading_end_frame"].get<long>() + 1;
+    nlohmann::json seen[2] = {run("--headless", frames), run("--size 64x48", frames)};
+    for (const nlohmann::json& j : seen) ASSERT_FALSE(j.is_discarded());
+    for (const char* k : {"loading_end_frame", "columns_built", "chunks", "chunk_renderers",
+                          "player", "vitals", "world_fingerprint"})
         EXPECT_EQ(seen[1][k], seen[0][k]) << k;
+    const nlohmann::json after[2] = {run("--headless", frames + 30),
+                                     run("--size 64x48", frames + 30)};
+    EXPECT_GE(after[1]["columns_built"].get<int>(), after[0]["columns_built"].get<int>());
 }
 
 TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {

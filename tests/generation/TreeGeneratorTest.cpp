@@ -44,12 +44,13 @@ TEST(TreeGenerator, GrowsOnlyOnDirtAboutOneAttemptInFive) {
     EXPECT_EQ(trees.leaves, world.Get("Leaves"));
 
     // Feet 20 cells apart so crowns never meet.
+    engine::Random draws(21);
     auto attempts = [&](const char* ground, int row) {
         int planted = 0;
         for (int i = 0; i < 300; ++i) {
             const int x = i * 20, z = row * 40;
             if (*ground) world.map->SetBlock(world.Get(ground), x, 59, z);
-            trees.Generate(x, 60, z);
+            trees.Generate(x, 60, z, draws);
             planted += world.At(x, 60, z) == "Wood";
         }
         return planted;

@@ -1,5 +1,6 @@
 #include "generation/WorldGenerator.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,73 @@ TEST(WorldGenerator, AViewDistanceKeepsEveryColumnWithinItsRadiusBuiltNearestFir
     Options::Current().ResetToDefaults();
 }
 
+// After the loading, a window's frame steps the column routine until the budget is spent; a
+// headless frame takes the one step it always did. Either way the same columns come in the same
+// order with the same cells.
+TEST(WorldGenerator, AWindowBuildsWithinItsFrameBudgetTheSameWorldInTheSameOrder) {
+    struct Run {
+        std::vector<Vector2i> columns;
+        uint64_t fingerprint = 0;
+        long framesAfterLoading = 0;
+        int mostStepsInAFrame = 0;
+    };
+    // `tick`: milliseconds the fake wall clock moves at each reading (0 for a headless run).
+    auto build = [](double tick) {
+        ResetProcessState();
+        GeneratorScene s(9);
+        double now = 0;
+        int readings = 0;
+        s.generator->wallMs = [&] {
+            ++readings;
+            return now += tick;
+        };
+        s.world.engine.time().wallClock = tick > 0;
+        Run run;
+        for (int i = 0; i < 4000 && s.generator->time_loading < 113; ++i) {
+            readings = 0;
+            s.Step();
+            if (s.generator->loadingEndFrame < 0) {
+                EXPECT_EQ(readings, 0) << "the loading itself keeps its pace";
+                continue;
+            }
+            ++run.framesAfterLoading;
+            run.mostStepsInAFrame = std::max(run.mostStepsInAFrame, readings - 1);
+        }
+        run.columns = s.generator->builtColumns;
+        run.fingerprint = s.generator->Fingerprint();
+        return run;
+    };
+    const Run headless = build(0), fast = build(0.5), slow = build(40);
+    ASSERT_EQ(headless.columns.size(), 113u);
+    EXPECT_EQ(fast.columns, headless.columns);
+    EXPECT_EQ(slow.columns, headless.columns);
+    EXPECT_EQ(fast.fingerprint, headless.fingerprint);
+    EXPECT_EQ(slow.fingerprint, headless.fingerprint);
+    // A slow frame makes only the step of its own; a fast one many, finishing far sooner.
+    EXPECT_EQ(slow.mostStepsInAFrame, 1);
+    EXPECT_GE(fast.mostStepsInAFrame, 10);
+    EXPECT_LT(fast.framesAfterLoading * 5, headless.framesAfterLoading);
+    EXPECT_EQ(slow.framesAfterLoading, headless.framesAfterLoading);
+    ResetProcessState();
+}
+
+TEST(WorldGenerator, TheFingerprintFollowsTheCellsOfTheBuiltColumns) {
+    GeneratorScene s(11);
+    for (int i = 0; i < 150; ++i) s.Step();
+    const uint64_t built = s.generator->Fingerprint();
+    EXPECT_EQ(s.generator->Fingerprint(), built);
+    GeneratorScene other(12);
+    for (int i = 0; i < 150; ++i) other.Step();
+    EXPECT_NE(other.generator->Fingerprint(), built);
+    // One cell of a built column changes it; the same cell outside every built column does not.
+    const Vector2i c = s.generator->builtColumns.front();
+    s.world.map->SetBlock(BlockData(), c.x * 16 + 3, 10, c.y * 16 + 3);
+    const uint64_t edited = s.generator->Fingerprint();
+    EXPECT_NE(edited, built);
+    s.world.map->SetBlock(s.world.Get("Stone"), 40 * 16, 10, 40 * 16);
+    EXPECT_EQ(s.generator->Fingerprint(), edited);
+}
+
 TEST(WorldGenerator, TheFogEndsBeforeTheBuiltEdgeOnlyWhenAViewDistanceIsSet) {
     EXPECT_EQ(ViewDistance::FollowRadius(0), WorldGenerator::FOLLOW_RADIUS);
     EXPECT_EQ(ViewDistance::FogEnd(0), 0.0f);
@@ -199,9 +267,9 @@ TEST(WorldGenerator, ASeedReproducesTheWorldExactly) {
         hash = (hash ^ '|') * 1099511628211ull;
         grassTops += cell.find("Grass") != std::string::npos;
     }
-    EXPECT_EQ(hash, 0x744bf50d1653d54aull) << std::hex << hash;
-    EXPECT_EQ(grassTops, 1197);
-    EXPECT_EQ(first.back(), "trees 1");
+    EXPECT_EQ(hash, 0x3a449e0a70300d2bull) << std::hex << hash;
+    EXPECT_EQ(grassTops, 1063);
+    EXPECT_EQ(first.back(), "trees 2");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/support/GeneratorWorld.h"
 #include "tests/support/MeshingWorld.h"
 #include "world/Chunk.h"
 
@@ -170,6 +171,42 @@ TEST(CubeBuilder, ColoursOnlyMatchesTheFullBuild) {
         EXPECT_TRUE(light.uv.empty());
         EXPECT_TRUE(light.normals.empty());
         EXPECT_TRUE(light.indices.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// "Fast" leaves leave out the faces between two leaf cells and nothing else; "detailed" (the
+// default) keeps every face that does not touch an opaque cube.
+TEST(CubeBuilder, FastLeavesDropOnlyTheFacesBetweenTwoLeafCells) {
+    GeneratorWorld world(1);
+    const Block* leaves = world.Get("Leaves");
+    const Block* wood = world.Get("Wood");
+    ASSERT_TRUE(leaves && wood);
+    // A row of three leaves along x, a trunk cell on top of the middle one, a lone leaf apart.
+    for (int x = 4; x <= 6; ++x) world.map->SetBlock(leaves, x, 20, 4);
+    world.map->SetBlock(wood, 5, 21, 4);
+    world.map->SetBlock(leaves, 10, 20, 10);
+    auto faces = [&](const Vector3i& pos, bool fast) {
+        CubeBuilder::fastLeaves = fast;
+        MeshBuilder mesh;
+        CubeBuilder::Build(Chunk::ToLocalPosition(pos), pos, *world.map, mesh, false);
+        CubeBuilder::fastLeaves = false;
+        return mesh.vertices.size() / 4;
+    };
+    struct Case {
+        Vector3i pos;
+        size_t detailed, fast;
+    } cases[] = {
+        {{4, 20, 4}, 6, 5},    // end of the row: one leaf neighbour
+        {{5, 20, 4}, 5, 3},    // middle: two leaf neighbours, the wood above always hides a face
+        {{10, 20, 10}, 6, 6},  // alone
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(faces(c.pos, false), c.detailed) << c.pos.ToString();
+        EXPECT_EQ(faces(c.pos, true), c.fast) << c.pos.ToString();
     }
 }
 

@@ -68,7 +68,9 @@ bool SurfacePrograms::Init(std::string& error) {
                             defines + shaders::kSurfaceFragment, error))
                         return false;
                 }
-    return true;
+    const std::string defines = Defines({Lighting::Unlit, true, Water::None, false});
+    return cutoutDepth_.Build("surface cut-out depth", defines + shaders::kSurfaceVertex,
+                              defines + shaders::kCutoutDepthFragment, error);
 }
 
 Shader& SurfacePrograms::Get(Variant v) {
