@@ -59,16 +59,22 @@ void Change(Map& map) {
     }
 }
 
+// A new world in `dir`, played until playable, with its 10,000 changes.
+std::unique_ptr<engine::Engine> PlayedWorld(const fs::path& dir, benchmark::State& state) {
+    ResetProcessState();
+    auto e = std::make_unique<engine::Engine>(Options(dir));
+    std::string error;
+    if (!RegisterAppScenes(*e, error)) state.SkipWithError(error.c_str());
+    UntilPlayable(*e);
+    Change(*e->scene().FindObjectOfType<Map>());
+    return e;
+}
+
 // The part of a save the frame pays: the state copied out of the scene.
 void BM_Save_CaptureOnTheFrame(benchmark::State& state) {
     const fs::path dir = Folder("capture");
-    ResetProcessState();
-    engine::Engine e(Options(dir));
-    std::string error;
-    if (!RegisterAppScenes(e, error)) state.SkipWithError(error.c_str());
-    UntilPlayable(e);
-    Change(*e.scene().FindObjectOfType<Map>());
-    const SaveKeeper* keeper = e.scene().FindObjectOfType<SaveKeeper>();
+    const std::unique_ptr<engine::Engine> e = PlayedWorld(dir, state);
+    const SaveKeeper* keeper = e->scene().FindObjectOfType<SaveKeeper>();
     size_t cells = 0;
     for (auto _ : state) {
         const std::optional<SaveData> d = keeper->Capture();
@@ -120,14 +126,7 @@ BENCHMARK(BM_Save_Read)->Unit(benchmark::kMillisecond);
 void BM_Save_TimeToPlayable(benchmark::State& state) {
     const bool continued = state.range(0) == 1;
     const fs::path dir = Folder(continued ? "continue" : "new");
-    if (continued) {
-        ResetProcessState();
-        engine::Engine e(Options(dir));
-        std::string error;
-        if (!RegisterAppScenes(e, error)) state.SkipWithError(error.c_str());
-        UntilPlayable(e);
-        Change(*e.scene().FindObjectOfType<Map>());
-    }  // written as the program ends
+    if (continued) PlayedWorld(dir, state);  // written as its program ends
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
