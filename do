@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run in one step.
-# Usage: ./do play [game options] | ./do test | ./do build | ./do web [port] | ./do web-test
+# Usage: ./do play [game options] | ./do test | ./do build | ./do web [port] [--lan] | ./do web-test
 #        | ./do setup
 # Installs the Debian packages that are missing (through sudo when not root), configures and
 # builds incrementally in build/ only what the command runs (the game for play, the game and the
@@ -144,14 +144,15 @@ case "$cmd" in
         ;;
     web)
         web_build
-        exec python3 web/serve.py "$WEB_DIR/game/site" "${1:-8080}"
+        # [port] [--lan]: --lan serves the devices on this network too, a phone on the same Wi-Fi.
+        exec python3 web/serve.py "$WEB_DIR/game/site" "$@"
         ;;
     web-test)
         web_build
         web_test
         ;;
     *)
-        echo "usage: ./do play [game options] | ./do test | ./do build | ./do web [port] | ./do web-test | ./do setup" >&2
+        echo "usage: ./do play [game options] | ./do test | ./do build | ./do web [port] [--lan] | ./do web-test | ./do setup" >&2
         exit 2
         ;;
 esac

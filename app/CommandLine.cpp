@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <set>
+
 #include <cxxopts.hpp>
 
 #include "options/Options.h"
@@ -35,6 +37,9 @@ cxxopts::Options MakeOptions() {
                     "play as a random player (walks, looks, jumps, builds, opens "
                     "the picker, pauses) from this seed",
                     cxxopts::value<uint64_t>(), "SEED")(
+        "travel",
+        "with --random-input: the player walks straight on, jumping and swimming up, so the "
+        "world is built ever farther from the start")(
         "soak",
         "with --headless: check the player and the light every frame, stop on the first "
         "fault, and record memory every game minute in the report");
@@ -106,6 +111,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         }
         if (r.count("seed")) c.seed = r["seed"].as<uint64_t>();
         if (r.count("random-input")) c.randomInput = r["random-input"].as<uint64_t>();
+        c.travel = r.count("travel") > 0;
+        if (c.travel && !c.randomInput) {
+            error = "--travel needs --random-input";
+            return std::nullopt;
+        }
         c.soak = r.count("soak") > 0;
         if (r.count("scene")) c.scene = r["scene"].as<std::string>();
         if (r.count("input")) c.inputFile = r["input"].as<std::string>();
@@ -140,8 +150,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
         if (r.count("set")) {
             // Checked here so a typo stops the run before anything starts.
             Options check;
+            std::set<std::string> given;
             for (const std::string& s : r["set"].as<std::vector<std::string>>()) {
                 if (!check.ApplyOverride(s, error)) return std::nullopt;
+                // Two values for one key: which the player meant is anyone's guess.
+                const std::string key = s.substr(0, s.find('='));
+                if (!given.insert(key).second) {
+                    error = "--set " + key + " is given more than once";
+                    return std::nullopt;
+                }
                 c.sets.push_back(s);
             }
         }

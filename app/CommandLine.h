@@ -22,6 +22,7 @@ struct CommandLine {
     int width = 1280, height = 720;
     // Soak runs: a seeded random player, and checks of the game's state every frame.
     std::optional<uint64_t> randomInput;
+    bool travel = false;  // the random player walks one way instead of roaming
     bool soak = false;
     // The weather a world starts in ("sun", "cloudy", "rain", "thunderstorm", "snow"); empty:
     // drawn at random.

@@ -4,17 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "building/InventoryGUI.h"
+#include "building/PauseGUI.h"
+#include "options/OptionsScreen.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"
 #include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/window/Window.h"
 
 void ConnectWindowInput(engine::Engine& engine, engine::Window& window, bool touchScreen) {
     auto keyboardMouse = std::make_shared<engine::KeyboardMouseInput>(&engine.input());
     auto touch = std::make_shared<engine::TouchControls>();
     touch->facade = &engine.input();
+    engine.input().touchScreen = touchScreen;
     if (touchScreen) {
         touch->SetVisible(true);
         engine.SetReportField("touch_controls_shown", [touch] { return touch->visible(); });
@@ -49,4 +54,32 @@ void ConnectScriptedTouch(engine::Engine& engine, engine::ScriptedInput& script)
                 controls->Touch(e.finger, e.touchDown,
                                 glm::vec2(e.x.value_or(0.0f), e.y.value_or(0.0f)));
         };
+}
+
+std::shared_ptr<RandomInput> ConnectRandomInput(engine::Engine& engine, uint64_t seed,
+                                                RandomInput::Mode mode) {
+    auto player = std::make_shared<RandomInput>(seed, mode);
+    player->SetView([&engine, picker = engine::Handle<InventoryGUI>(),
+                     pause = engine::Handle<PauseGUI>(),
+                     body = engine::Handle<engine::GameObject>()]() mutable {
+        // Looked up again only when the scene that held them is gone.
+        if (!picker)
+            if (auto* p = engine.scene().FindObjectOfType<InventoryGUI>(true))
+                picker = p->handle<InventoryGUI>();
+        if (!pause)
+            if (auto* p = engine.scene().FindObjectOfType<PauseGUI>(true))
+                pause = p->handle<PauseGUI>();
+        if (!body)
+            if (auto* p = engine.scene().FindWithTag("Player")) body = p->handle();
+        RandomInput::View view;
+        if (body) {
+            const glm::vec3 at = body->transform().position();
+            view.ground = glm::vec2(at.x, at.z);
+        }
+        view.pickerOpen = picker && picker->show;
+        view.paused = (pause && pause->enabled()) || OptionsScreen::IsOpen();
+        return view;
+    });
+    engine.input().AddSource(player);
+    return player;
 }

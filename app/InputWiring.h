@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "app/RandomInput.h"
+
 namespace engine {
 class ScriptedInput;
 class Engine;
@@ -15,3 +20,8 @@ void ConnectWindowInput(engine::Engine& engine, engine::Window& window, bool tou
 // them (headless runs and screenshots), so scripted fingers show and drive them in every mode.
 // Call after any window input is connected.
 void ConnectScriptedTouch(engine::Engine& engine, engine::ScriptedInput& script);
+
+// Adds the seeded random player, seeing what the game shows (the block picker, the pause and
+// options screens) so that it clicks only the open picker.
+std::shared_ptr<RandomInput> ConnectRandomInput(engine::Engine& engine, uint64_t seed,
+                                                RandomInput::Mode mode);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
+#include "scenes/SceneNames.h"
 #include "survival/FallRescue.h"
 #include "survival/HPUSTGOLOD.h"
 #include "world/Map.h"
@@ -83,9 +84,22 @@ SoakMonitor::Check VitalsCheck() {
     };
 }
 
+// Once the world is reached the run stays in it (the training may hand over to the game): a
+// soak that sits in the menu checks nothing and would pass without playing.
+SoakMonitor::Check SceneCheck() {
+    return [inWorld = false](engine::Engine& engine) mutable -> std::optional<std::string> {
+        const std::string& name = engine.scene().name();
+        const bool world = name == SceneNames::Game || name == SceneNames::Train;
+        if (world) inWorld = true;
+        if (inWorld && !world) return "the run left the world for \"" + name + "\"";
+        return std::nullopt;
+    };
+}
+
 }  // namespace
 
 SoakMonitor::SoakMonitor() {
+    AddCheck("scene", SceneCheck());
     AddCheck("player", CheckPlayer);
     AddCheck("light", CheckLight);
     AddCheck("vitals", VitalsCheck());
@@ -122,16 +136,31 @@ bool SoakMonitor::Inspect(engine::Engine& engine) {
         minute_ = minute;
         const double rss = CurrentRssMb();
         const int columns = GameScene::ColumnsBuilt(engine.scene());
-        minutes_.push_back({{"minute", minute},
-                            {"frame", engine.frameCount()},
-                            {"rss_mb", std::round(rss * 10) / 10},
-                            {"columns_built", columns}});
+        nlohmann::json record = {{"minute", minute},
+                                 {"frame", engine.frameCount()},
+                                 {"rss_mb", std::round(rss * 10) / 10},
+                                 {"columns_built", columns}};
+        // Where the player got to: a travelling soak shows its way here.
+        if (const engine::GameObject* player = engine.scene().FindWithTag("Player")) {
+            const glm::vec3 p = player->transform().position();
+            record["position"] = {std::round(p.x), std::round(p.y), std::round(p.z)};
+        }
+        minutes_.push_back(std::move(record));
         char line[128];
         std::snprintf(line, sizeof line, "soak: minute %ld, frame %ld, rss %.1f MB, %d columns",
                       minute, engine.frameCount(), rss, columns);
         engine::Log::Write(line);
     }
     return true;
+}
+
+bool SoakMonitor::CheckEnd(long frames, std::optional<long> wanted, const std::string& ended) {
+    if (ended == "frames" || (!wanted && ended != "quit")) return true;
+    const std::string why = ended == "quit" ? "the game quit" : "it was stopped by a signal";
+    failure_ = "soak: frame " + std::to_string(frames) + ": end: the run ended before " +
+               (wanted ? "frame " + std::to_string(*wanted) : std::string("its end")) + " (" + why +
+               ")";
+    return false;
 }
 
 nlohmann::json SoakMonitor::Report() const {

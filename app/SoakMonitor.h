@@ -26,10 +26,15 @@ class SoakMonitor {
     // Runs every check on the state after the engine's last frame; false, with `failure` set to
     // one line naming the frame and the check, on the first that fails.
     bool Inspect(engine::Engine& engine);
+    // After the last frame: a soak ends only when its frames are done. `ended` says how the run
+    // ended ("frames", "quit", "signal"); false, with `failure` naming the frame and the cause,
+    // when it ended before `wanted` frames (or, with no frame limit, when the game quit).
+    bool CheckEnd(long frames, std::optional<long> wanted, const std::string& ended);
     const std::string& failure() const { return failure_; }
     long framesChecked() const { return framesChecked_; }
 
-    // {"frames_checked", "deaths", "minutes": [{"minute", "frame", "rss_mb", "columns_built"}...]}.
+    // {"frames_checked", "deaths", "minutes": [{"minute", "frame", "rss_mb", "columns_built",
+    // "position"}...]}.
     nlohmann::json Report() const;
     // Resident memory of the process now, in MiB.
     static double CurrentRssMb();

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/InputWiring.h"
 #include "app/RandomInput.h"
 #include "app/RunTiming.h"
 #include "app/SoakMonitor.h"
-#include "options/Options.h"
 #include "options/OptionsEffects.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
@@ -21,7 +21,6 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/HeadlessRunner.h"
-#include "platform/runtime/LocalAds.h"
 #include "platform/window/SdlWebOpener.h"
 #include "platform/window/WindowedApp.h"
 #include "scenes/AppScenes.h"
@@ -55,11 +54,21 @@ bool WriteReport(const std::string& path, engine::Engine& engine, const engine::
     return engine::FileWriter::Write(path, report.dump(2) + "\n", error);
 }
 
-// What one run leaves for its report: the frames run and their times.
+// What one run leaves for its report: the frames run, their times and how the run ended:
+// "frames" (all of --frames ran), "quit" (the game asked to), "signal", "window closed" or
+// "soak fault".
 struct RunResult {
     long frames = 0;
     const engine::FrameStats* stats = nullptr;
+    std::string ended = "frames";
 };
+
+// How a run that stopped without a fault of its own ended.
+std::string HowItEnded(const engine::Engine& engine, const CommandLine& cl, long frames) {
+    if (g_stop) return "signal";
+    if (engine.quitRequested) return "quit";
+    return !cl.frames || frames < *cl.frames ? "window closed" : "frames";
+}
 
 // Off-screen: no display is needed, the last frame goes to the file.
 bool RunScreenshot(engine::Engine& engine, const CommandLine& cl, engine::FrameStats& stats,
@@ -73,6 +82,7 @@ bool RunScreenshot(engine::Engine& engine, const CommandLine& cl, engine::FrameS
     }
     result.frames = engine.frameCount();
     result.stats = &stats;
+    result.ended = engine.quitRequested ? "quit" : "frames";
     return true;
 }
 
@@ -88,6 +98,7 @@ RunResult RunHeadless(engine::Engine& engine, const CommandLine& cl, engine::Hea
     });
     if (soak && !soakFailed) soakFailed = !soak->Inspect(engine);
     result.stats = &runner.stats();
+    result.ended = soakFailed ? "soak fault" : HowItEnded(engine, cl, result.frames);
     return result;
 }
 
@@ -114,21 +125,8 @@ bool RunWindowed(engine::Engine& engine, const CommandLine& cl,
     result.frames = app->Run(
         cl.frames ? *cl.frames : -1, [] { return g_stop != 0; }, &stats);
     result.stats = &stats;
+    result.ended = HowItEnded(engine, cl, result.frames);
     return true;
-}
-
-// Our own ad cards: never a network, and with --ads off not even those.
-void InstallAds(engine::Engine& engine, bool enabled) {
-    engine::LocalAds::Options adOptions;
-    adOptions.enabled = enabled;
-    adOptions.title = "Blockisle";
-    adOptions.line = "Build, hunt and survive on the islands";
-    auto ads = std::make_unique<engine::LocalAds>(adOptions);
-    const engine::LocalAds* adsSeen = ads.get();
-    engine.SetAds(std::move(ads));
-    engine.SetReportField("ads", [adsSeen] {
-        return nlohmann::json{{"requests", adsSeen->requests()}, {"shown", adsSeen->shown()}};
-    });
 }
 
 }  // namespace
@@ -146,6 +144,15 @@ int main(int argc, char** argv) {
     if (cl->soak && (!cl->headless || !cl->screenshotFile.empty()))
         return Fail("--soak runs only with --headless (and no --screenshot)");
 
+    // Found out before the first frame, not after a long run.
+    const std::pair<const std::string*, const char*> outputs[] = {
+        {&cl->reportFile, "the report"}, {&cl->screenshotFile, "the screenshot"}};
+    for (const auto& [path, what] : outputs)
+        if (!path->empty() && !engine::FileWriter::CanWrite(*path, error)) {
+            std::fprintf(stderr, "blockisle: cannot write %s: %s\n", what, error.c_str());
+            return 1;
+        }
+
     std::shared_ptr<engine::ScriptedInput> script;
     if (!cl->inputFile.empty()) {
         auto loaded = engine::ScriptedInput::Load(cl->inputFile, error);
@@ -158,21 +165,21 @@ int main(int argc, char** argv) {
     engine::Engine::Options options;
     options.seed = cl->seed;
     // The player's options live beside the stored settings; --set overrides them for this run.
-    Options& playerOptions = Options::Current();
-    playerOptions.Load(Options::PathBeside(options.settingsPath));
-    for (const std::string& s : cl->sets)
-        if (!playerOptions.ApplyOverride(s, error)) return Fail(error);
+    if (!GameSetup::LoadOptions(options.settingsPath, cl->sets, error)) return Fail(error);
 
     engine::Engine engine(options);
     if (script) engine.input().AddSource(script);
-    if (cl->randomInput) engine.input().AddSource(std::make_shared<RandomInput>(*cl->randomInput));
+    if (cl->randomInput)
+        ConnectRandomInput(engine, *cl->randomInput,
+                           cl->travel ? RandomInput::Mode::Travelling : RandomInput::Mode::Roaming);
     std::optional<SoakMonitor> soak;
     if (cl->soak) soak.emplace();
     bool soakFailed = false;
     // Headless and off-screen runs have no window to make the touch controls.
     if (script && (cl->headless || !cl->screenshotFile.empty()))
         ConnectScriptedTouch(engine, *script);
-    InstallAds(engine, cl->ads);
+    GameSetup::InstallAds(engine, cl->ads);
+    GameSetup::ReportRender(engine);
     if (!RegisterAppScenes(engine, error, cl->continueWorld)) {
         std::fprintf(stderr, "blockisle: %s\n", error.c_str());
         return 1;
@@ -195,6 +202,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Log::Write("Blockisle starting, seed " + std::to_string(engine.random().GetSeed()));
+    if (options.settingsPath.empty())
+        engine::Log::Write(
+            "settings: no home folder (HOME and XDG_DATA_HOME are not set, and the user has "
+            "none); nothing is stored");
     engine.LoadScene(first);
     OptionsEffects::Install(engine);
 
@@ -205,11 +216,13 @@ int main(int argc, char** argv) {
         if (!RunScreenshot(engine, *cl, windowStats, run)) return 1;
     } else if (cl->headless) {
         run = RunHeadless(engine, *cl, runner, soak ? &*soak : nullptr, soakFailed);
+        if (soak && !soakFailed) soakFailed = !soak->CheckEnd(run.frames, cl->frames, run.ended);
     } else if (!RunWindowed(engine, *cl, script, windowStats, run)) {
         return 1;
     }
 
     if (soak) engine.SetReportField("soak", [&soak] { return soak->Report(); });
+    engine.SetReportField("ended", [&run] { return nlohmann::json(run.ended); });
     if (soakFailed) std::fprintf(stderr, "blockisle: %s\n", soak->failure().c_str());
     if (!cl->reportFile.empty() &&
         !WriteReport(cl->reportFile, engine, *run.stats, run.frames, startMs, error)) {

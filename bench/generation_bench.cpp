@@ -1,10 +1,12 @@
 // World generation: noise samples, one chunk layer of terrain, one whole column through the world
-// generator, and the loading phase of the game scene run headless.
+// generator, and the loading phase of the game scene run headless, whole and in its parts.
 #include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -144,31 +146,81 @@ void BM_WorldGenerator_Column(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldGenerator_Column)->Unit(benchmark::kMillisecond);
 
-// The game scene from its load to the end of the loading screen, frame by frame at 60 frames a
-// second: the frames it takes, and the worst single frame.
-void BM_GameScene_LoadingPhase(benchmark::State& state) {
-    double worst = 0;
+// Loads `scene` in a fresh engine and steps it at 60 frames a second to the end of the loading
+// screen: the frames it took, the main thread's CPU milliseconds of those frames, the worst one.
+struct Loading {
     long frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engine = std::make_unique<engine::Engine>(Options());
-        std::string error;
-        if (!RegisterGameScenes(*engine, error)) state.SkipWithError(error.c_str());
-        state.ResumeTiming();
-        engine->LoadScene(SceneNames::Game);
-        while (!GameScene::LoadingEndFrame(engine->scene()) && engine->frameCount() < 5000) {
-            const double before = ThreadCpuMs();
-            engine->Step(1 / 60.f);
-            worst = std::max(worst, ThreadCpuMs() - before);
-        }
-        frames = engine->frameCount();
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
+    double cpuMs = 0;
+    double worstMs = 0;
+    std::string error;
+};
+Loading LoadToEnd(benchmark::State& state, const char* scene,
+                  const std::function<void(engine::Scene&)>& setup) {
+    Loading result;
+    state.PauseTiming();
+    auto engine = std::make_unique<engine::Engine>(Options());
+    if (setup)
+        engine->RegisterScene(scene, setup);
+    else if (!RegisterGameScenes(*engine, result.error))
+        return result;
+    state.ResumeTiming();
+    const double start = ThreadCpuMs();
+    engine->LoadScene(scene);
+    while (!GameScene::LoadingEndFrame(engine->scene()) && engine->frameCount() < 5000) {
+        const double before = ThreadCpuMs();
+        engine->Step(1 / 60.f);
+        result.worstMs = std::max(result.worstMs, ThreadCpuMs() - before);
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames));
-    state.counters["worst_frame_ms"] = benchmark::Counter(worst);
+    result.cpuMs = ThreadCpuMs() - start;
+    result.frames = engine->frameCount();
+    if (!GameScene::LoadingEndFrame(engine->scene())) result.error = "the loading did not end";
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+    return result;
 }
-BENCHMARK(BM_GameScene_LoadingPhase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One iteration: a scene from its load to the end of the loading screen, frame by frame at 60
+// frames a second: the frames it takes, the main thread's CPU time a frame, the worst frame.
+// BM_GameScene_LoadingPhase is the game scene; its parts are scenes that it builds on:
+// "/world_alone" is the player's object, the map and the world generator only (the columns'
+// generation, light and meshes); "/world_scene" adds what every world scene has (the player's
+// movement and building, vitals and items, day and night, the weather, the screens), and the
+// game scene adds the creatures. The differences of the times are the parts' costs.
+void BareWorld(engine::Scene& scene) {
+    engine::GameObject* player = scene.Create("Player");
+    player->tag = "Player";
+    GameScene::CreateWorld(scene, Blocks())->AddComponent<WorldGenerator>();
+}
+void WorldScene(engine::Scene& scene) {
+    GameScene::SetupWorld(scene, Blocks(), {});
+}
+
+void LoadingPhase(benchmark::State& state, const char* scene, void (*setup)(engine::Scene&)) {
+    Loading last;
+    for (auto _ : state) {
+        last = LoadToEnd(state, scene, setup);
+        if (!last.error.empty()) {
+            state.SkipWithError(last.error.c_str());
+            return;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(last.frames));
+    state.counters["cpu_ms_per_frame"] =
+        benchmark::Counter(last.frames ? last.cpuMs / double(last.frames) : 0.0);
+    state.counters["worst_frame_ms"] = benchmark::Counter(last.worstMs);
+}
+BENCHMARK_CAPTURE(LoadingPhase, game, SceneNames::Game, nullptr)
+    ->Name("BM_GameScene_LoadingPhase")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(LoadingPhase, world_alone, "Bench world", BareWorld)
+    ->Name("BM_GameScene_LoadingPhase/world_alone")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(LoadingPhase, world_scene, "Bench world scene", WorldScene)
+    ->Name("BM_GameScene_LoadingPhase/world_scene")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

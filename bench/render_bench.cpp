@@ -1,6 +1,7 @@
 // Drawing cost of the generated world off-screen at 1280 x 720: the time from start to the end of
 // loading (and to the whole origin disc), then, with the disc built, a view over the sea toward an
-// island and a view over the treetops of the land.
+// island and a view over the treetops of the land, and the memory a built column adds over land
+// and over sea.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -10,16 +11,21 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "generation/TerrainGenerator.h"
+#include "generation/ViewDistance.h"
 #include "generation/WorldGenerator.h"
 #include "options/Options.h"
 #include "platform/core/FrameStats.h"
@@ -34,6 +40,7 @@
 #include "timeofday/ToD_Base.h"
 #include "world/Block.h"
 #include "world/Map.h"
+#include "world/Vector3i.h"
 
 namespace {
 
@@ -192,9 +199,11 @@ void Shoot(World& w, float hour, const std::string& name) {
     SavePicture(*w.app, name);
 }
 
-// Start to the end of the loading screen, timed: engine, window, scene and every loading frame.
-// The disc counters tell how long the rest of the origin disc took after that.
-void BM_LoadingWindowed(benchmark::State& state) {
+// Start to the end of the loading screen: engine, window, scene and every loading frame, then
+// the rest of the origin disc. The process loads once (the views below look at that world), so
+// the figures are the counters, the same in every repetition; the timed loop only looks the
+// loaded world up.
+void BM_LoadingWindowed_Counters(benchmark::State& state) {
     World* w = nullptr;
     for (auto _ : state) w = &Loaded();
     if (!w->app) {
@@ -209,7 +218,7 @@ void BM_LoadingWindowed(benchmark::State& state) {
     state.counters["disc_frames"] = double(w->discFrames);
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
-BENCHMARK(BM_LoadingWindowed)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadingWindowed_Counters)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double ProcessCpuMs() {
     timespec t{};
@@ -217,8 +226,8 @@ double ProcessCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// One frame of the view at `heading`: the CPU time of the render submission, and the whole frame
-// with the GPU (llvmpipe) finished.
+// One iteration is one frame of the view at `heading`: the CPU time of the render submission, and
+// the whole frame with the GPU (llvmpipe) finished.
 void MeasureView(benchmark::State& state, float World::*heading) {
     World& w = Get();
     if (!w.app) {
@@ -268,14 +277,14 @@ void MeasureView(benchmark::State& state, float World::*heading) {
 void BM_ViewOverTheSea(benchmark::State& state) {
     MeasureView(state, &World::seaHeading);
 }
-BENCHMARK(BM_ViewOverTheSea)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewOverTheSea)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The land side: the heading with the most treetops, the costliest kind of view per pixel
 // (leaves are cut-out and stack several layers deep).
 void BM_LeafyHorizon(benchmark::State& state) {
     MeasureView(state, &World::leafyHeading);
 }
-BENCHMARK(BM_LeafyHorizon)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeafyHorizon)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The leafy view with the player's "fast" leaves: the canopies as their outer shells. The option
 // is put back afterwards, with every chunk rebuilt.
@@ -293,9 +302,10 @@ void BM_LeafyHorizonFastLeaves(benchmark::State& state) {
     Options::Current().Set(Options::kFastLeaves, 0);
     for (int i = 0; i < 3; ++i) w.app->Frame(1 / 60.0f);
 }
-BENCHMARK(BM_LeafyHorizonFastLeaves)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeafyHorizonFastLeaves)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// Pictures of the same view at noon, sunset and night (written to the temporary folder).
+// One iteration: five pictures of the two views at noon, sunset and night (written to the
+// temporary folder).
 void BM_DayNightPictures(benchmark::State& state) {
     World& w = Get();
     if (!w.app) {
@@ -327,52 +337,146 @@ double RssMb() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The growth of resident memory per built column once the disc is done: the camera walks east a
-// column at a time, the generator building the columns around it, until 100 more are built and
-// drawn. Counted after the last meshes reached the GPU.
-void BM_MemoryPerColumn(benchmark::State& state) {
+// Bytes the program has allocated and not freed now (malloc's own count, GPU buffers of the
+// software renderer among them): unlike the resident memory, it does not hide new columns in
+// pages that earlier frees left resident.
+double HeapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Of 16 cells spread over built column (cx, cz), how many show land (not water) at the top.
+int LandCells(const Map& map, int cx, int cz) {
+    int land = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) land += !IsWater(map, cx * 16 + 2 + 4 * i, cz * 16 + 2 + 4 * j);
+    return land;
+}
+
+// A walk out of the origin, one per kind of ground, continued by every repetition: from the
+// column it stands on it goes to the neighbouring built column with the most land (or the most
+// water), never back to one it has stood on if it can help it, the one farther out on a tie.
+struct Walk {
+    int cx = 0, cz = 0;
+    std::set<std::pair<int, int>> visited{{0, 0}};
+
+    void Step(const Map& map, bool overLand) {
+        int bestScore = std::numeric_limits<int>::min(), bx = cx, bz = cz;
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dz) continue;
+                const int x = cx + dx, z = cz + dz;
+                const int land = LandCells(map, x, z);
+                const int score = (overLand ? land : 16 - land) * 10000 -
+                                  (visited.count({x, z}) ? 1000000 : 0) + x * x + z * z;
+                if (score > bestScore) bestScore = score, bx = x, bz = z;
+            }
+        cx = bx, cz = bz;
+        visited.insert({cx, cz});
+    }
+};
+
+constexpr int kWalkColumns = 48;      // built columns per iteration
+constexpr int kFramesPerColumn = 40;  // a column takes about ten frames; the rest is slack
+constexpr int kDrawnFrames = 20;      // for the last meshes to reach the GPU
+
+// The memory one more built column takes once the disc is done (CPU and llvmpipe's GPU memory
+// alike, both in this process): heap_kb_per_column from the allocator's count of bytes in use,
+// the steadier figure, rss_kb_per_column from the resident memory, and gpu_mesh_kb_per_column
+// the meshes' GPU copies alone (part of both). One iteration walks the
+// camera on, a column at a time whenever the generator has built all it reaches from there,
+// until kWalkColumns more columns are built, in undrawn frames (the generation and meshing are
+// the same as in drawn ones), then draws a few frames for the new meshes to reach the GPU.
+// Bounded by that work: a walk that does not get its columns built within kFramesPerColumn
+// frames each fails rather than waits. "over_land" walks over island as long as it can,
+// "over_sea" over open sea; path_land_pct is the share of land in the columns it stood on.
+void MemoryPerColumn(benchmark::State& state, bool overLand) {
     World& w = Get();
     if (!w.app) {
         state.SkipWithError(w.error.c_str());
         return;
     }
     engine::Engine& e = *w.engine;
+    WorldGenerator* generator = e.scene().FindObjectOfType<WorldGenerator>(true);
+    if (!generator || !generator->map) {
+        state.SkipWithError("no world generator in the scene");
+        return;
+    }
+    const Map& map = *generator->map;
     engine::Camera* player = engine::Camera::main();
     if (player && player != w.camera) player->SetEnabled(false);
     w.camera->gameObject().tag = "MainCamera";
-    Look(w, 90.0f);
-    constexpr int kExtra = 100;
-    for (int i = 0; i < 30; ++i) w.app->Frame(1 / 60.0f);
-    const double before = RssMb();
+    static Walk walks[2];
+    Walk& walk = walks[overLand ? 1 : 0];
+
+    // The generator spends its first runs on the origin disc alone, whatever the camera does.
+    for (int i = 0;
+         i < 2 * WorldGenerator::ORIGIN_RUNS && generator->ch <= WorldGenerator::ORIGIN_RUNS; ++i)
+        w.app->Frame(engine::FramePacer::Frame{1 / 60.0f, false});
+    // Drawn frames upload every mesh and let go of its CPU copy. They look straight down, so
+    // that what the software renderer keeps for a frame's triangles is about the same at
+    // every reading.
+    const auto upload = [&] {
+        w.camera->transform().localPosition =
+            glm::vec3(16.0f * float(walk.cx) + 8.0f, w.eye.y, 16.0f * float(walk.cz) + 8.0f);
+        w.camera->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        for (int i = 0; i < kDrawnFrames; ++i) w.app->Frame(1 / 60.0f);
+    };
+    upload();
+    const double gpuBefore = double(w.app->renderer().stats().gpuMeshBytes);
+    const double before = RssMb(), heapBefore = HeapMb();
     const int builtBefore = GameScene::ColumnsBuilt(e.scene());
-    int built = builtBefore;
+    const int radius = ViewDistance::FollowRadius(Options::Current().viewDistance());
+    int added = 0, pathLand = 0, pathColumns = 0;
+    long frames = 0;
     for (auto _ : state) {
-        glm::vec3 eye = w.eye;
-        for (long f = 0; built < builtBefore + kExtra && f < 20000; ++f) {
-            // From just outside the disc, ahead by one column for every three built: the new
-            // column and its two sides.
-            const int column = WorldGenerator::ORIGIN_RADIUS + 1 + (built - builtBefore) / 3;
-            eye.x = 16.0f * float(column) + 8.0f;
-            eye.z = 8.0f;
-            w.camera->transform().localPosition = eye;
-            w.app->Frame(1 / 60.0f);
-            built = GameScene::ColumnsBuilt(e.scene());
+        const int target = added + kWalkColumns;
+        const long cap = frames + long(kWalkColumns) * kFramesPerColumn;
+        while (added < target && frames < cap) {
+            if (!generator->building &&
+                !generator->columnMap.GetClosestEmptyColumn(walk.cx, walk.cz, radius)) {
+                walk.Step(map, overLand);
+                pathLand += LandCells(map, walk.cx, walk.cz);
+                pathColumns += 16;
+            }
+            w.camera->transform().localPosition =
+                glm::vec3(16.0f * float(walk.cx) + 8.0f, w.eye.y, 16.0f * float(walk.cz) + 8.0f);
+            w.app->Frame(engine::FramePacer::Frame{1 / 60.0f, false});
+            ++frames;
+            added = GameScene::ColumnsBuilt(e.scene()) - builtBefore;
         }
-        for (int i = 0; i < 60; ++i) w.app->Frame(1 / 60.0f);  // their meshes
+        upload();
+        if (added < target) {
+            state.SkipWithError("the walk's columns were not built within its frames");
+            return;
+        }
     }
-    const double after = RssMb();
-    state.counters["columns_added"] = built - builtBefore;
+    const double after = RssMb(), heapAfter = HeapMb();
+    const double gpuAfter = double(w.app->renderer().stats().gpuMeshBytes);
+    state.counters["columns_added"] = added;
+    state.counters["frames"] = double(frames);
+    state.counters["path_land_pct"] = pathColumns ? 100.0 * pathLand / pathColumns : 0.0;
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = after;
-    state.counters["rss_kb_per_column"] =
-        built > builtBefore ? (after - before) * 1024.0 / double(built - builtBefore) : 0.0;
+    state.counters["rss_kb_per_column"] = added > 0 ? (after - before) * 1024.0 / added : 0.0;
+    state.counters["heap_kb_per_column"] =
+        added > 0 ? (heapAfter - heapBefore) * 1024.0 / added : 0.0;
+    state.counters["gpu_mesh_kb_per_column"] =
+        added > 0 ? (gpuAfter - gpuBefore) / 1024.0 / added : 0.0;
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
-BENCHMARK(BM_MemoryPerColumn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryPerColumn, over_land, true)
+    ->Name("BM_MemoryPerColumn/over_land")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryPerColumn, over_sea, false)
+    ->Name("BM_MemoryPerColumn/over_sea")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Finding the main camera and the drawing camera in the scene of the built disc, as the world
 // generator, the options' effects and the renderer do every frame: a walk over the scene's
-// cameras only, however many objects the disc holds.
+// cameras only, however many objects the disc holds. One iteration: both lookups.
 void BM_FindCamerasInTheBuiltWorld(benchmark::State& state) {
     World& w = Get();
     if (!w.app) {

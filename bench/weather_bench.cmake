@@ -1,2 +1,2 @@
-blockisle_bench(weather_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/weather_bench.cpp
+blockisle_bench(weather_bench OWN_MAIN SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/weather_bench.cpp
   DEPS scenes weather timeofday platform)

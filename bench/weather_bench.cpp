@@ -31,6 +31,8 @@ struct Rig {
     std::string error;
 };
 
+Rig* opened = nullptr;  // the rig, once Get() made it
+
 Rig& Get() {
     static Rig rig = [] {
         Rig r;
@@ -55,6 +57,7 @@ Rig& Get() {
         r.app = engine::WindowedApp::Create(*r.engine, o, r.error);
         return r;
     }();
+    opened = &rig;
     return rig;
 }
 
@@ -77,6 +80,8 @@ struct Cost {
     int particles = 0;
 };
 
+constexpr int kMeasuredFrames = 200;
+
 // Frames of one weather alternately with and without its falling particles (the object
 // switched off and on again between frames, the particles kept), so that the load of a shared
 // machine weighs on both halves alike.
@@ -85,9 +90,11 @@ Cost Measure(WeatherType kind, const char* object, const char* second = nullptr)
     WeatherSetup::startKind = kind;
     r.engine->LoadScene("Weather");
     // Five seconds until the kind starts its rain or snow, then long enough for the slowest
-    // flakes to fill the box, in quarter-second frames.
-    for (int i = 0; i < 64; ++i) r.app->Frame(0.25f, false);
-    for (int i = 0; i < 30; ++i) r.app->Frame(1 / 60.0f, false);
+    // flakes to fill the box, in quarter-second frames; undrawn, since the particles move in
+    // the frame's update.
+    for (int i = 0; i < 64; ++i) r.app->Frame(engine::FramePacer::Frame{0.25f, false});
+    for (int i = 0; i < 30; ++i) r.app->Frame(engine::FramePacer::Frame{1 / 60.0f, false});
+    r.app->Frame(1 / 60.0f, false);
     engine::GameObject* falling = r.engine->scene().Find(object);
     engine::GameObject* also = second ? r.engine->scene().Find(second) : nullptr;
     // The cover would switch the sheets back on; it stays as it is while they are measured.
@@ -97,7 +104,7 @@ Cost Measure(WeatherType kind, const char* object, const char* second = nullptr)
     Cost cost;
     if (!falling) return cost;
     std::vector<double> with, without, cpuWith, cpuWithout;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < kMeasuredFrames; ++i) {
         const bool on = i % 2 == 0;
         falling->SetActive(on);
         if (also) also->SetActive(on);
@@ -147,11 +154,23 @@ void BM_PrecipitationFrame(benchmark::State& state) {
             state.counters[std::string(k.name) + "_cpu_extra_ms"] = c.cpuWith - c.cpuWithout;
         }
     }
-    // Close the window and the engine now rather than among the program's static objects.
     WeatherSetup::startKind.reset();
-    r.app.reset();
-    r.engine.reset();
 }
+// One iteration: the four skies measured, kMeasuredFrames drawn frames each.
 BENCHMARK(BM_PrecipitationFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The window and the engine stay for every repetition and close after the last one, before the
+// program's static objects go.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (opened) {
+        opened->app.reset();
+        opened->engine.reset();
+    }
+    return 0;
+}

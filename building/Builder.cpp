@@ -120,6 +120,11 @@ void Builder::Remove() {
 }
 
 void Builder::Place() {
+    // With no block type chosen yet there is nothing to put down: the picker opens to choose one.
+    if (!selectedBlock) {
+        if (auto* picker = gameObject().scene().FindObjectOfType<InventoryGUI>()) picker->Open();
+        return;
+    }
     const std::optional<Vector3i> c = GetCursor(false);
     if (!c) return;
     if (const CharacterCollider* collider = characterCollider.get()) {
@@ -127,8 +132,12 @@ void Builder::Place() {
                                                               transform().position(), *collider))
             return;
     }
-    map->SetBlockAndRecompute(BlockData(selectedBlock, GetDirection(-transform().forward())), *c);
-    if (!selectedBlock) return;
+    const BlockData placed(selectedBlock, GetDirection(-transform().forward()));
+    const BlockData before = map->GetBlock(*c);
+    map->SetBlockAndRecompute(placed, *c);
+    // Counted only when the block stands there now: the map refuses cells below the world or
+    // out of its reach, and a block written over its own kind adds nothing.
+    if (map->GetBlock(*c) != placed || before == placed) return;
     ++placed_;
     if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_set_train = true;
 }

@@ -21,7 +21,8 @@ class PlayerCOntr;
 // The player's block tool, on the player object. Every frame it finds the cell the camera points
 // at and shows the cursor there; with empty hands the primary pointer button removes the pointed
 // block and the secondary one places the selected block type in front of it, unless the new block
-// would overlap the player. Two Control keys write the light of the pointed cell to the log.
+// would overlap the player; with no type chosen it opens the block picker. Two Control keys write
+// the light of the pointed cell to the log.
 class Builder : public engine::Component {
   public:
     static constexpr float kReach = 10.0f;

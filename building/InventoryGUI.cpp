@@ -29,6 +29,13 @@ void InventoryGUI::Update() {
     if (GUIManager::IsPause()) show = false;
 }
 
+void InventoryGUI::Open() {
+    if (show || !GUIManager::IsPlaying()) return;
+    show = true;
+    engine().input().cursorVisible = true;
+    engine().input().cursorLock = engine::Input::CursorLock::None;
+}
+
 void InventoryGUI::OnGUI() {
     if (!show) return;
     const float w = static_cast<float>(engine::Screen::width());

@@ -21,6 +21,8 @@ class InventoryGUI : public engine::Component {
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    // Shows the picker with the pointer free to choose (what E does when it is closed).
+    void Open();
 
     // The window's content: the grid, whose click selects the builder's block.
     void DoInventoryWindow(int windowID);

@@ -1,6 +1,7 @@
 #include "creatures/AnimalAI.h"
 
 #include "character/CharacterMotor.h"
+#include "creatures/HitFlash.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/MathUtil.h"
@@ -111,7 +112,7 @@ void AnimalAI::HP_Deal(const std::string& name_weapon) {
     const int damage = Damage(name_weapon);
     if (damage == 0) return;
     HP -= damage;
-    SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    SetColor(HitFlash::Color());
     time_red = kRedTime;
     if (hitClip)
         if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);

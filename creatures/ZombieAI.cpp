@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "character/CharacterMotor.h"
+#include "creatures/HitFlash.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -90,7 +91,7 @@ void ZombieAI::Update() {
 
     if (player_dist && time_to_attack_player >= 0.0f) time_to_attack_player -= dt;
     if (time_to_attack_player <= 0.0f && time_to_attack_player != kOff) {
-        engine::Log::Write("-10");
+        engine::Log::Debug("zombie: hit the player, -10");
         HPUSTGOLOD::HP_PLAYER -= kDamageToPlayer;
         HPUSTGOLOD::blood_screen = true;
         time_to_attack_player = kOff;
@@ -100,6 +101,26 @@ void ZombieAI::Update() {
         Player_Attack();
     else
         TargetMove_Player();
+    KeepOutOfTheCamera();
+}
+
+void ZombieAI::KeepOutOfTheCamera() {
+    const engine::GameObject* p = player.get();
+    if (!p) return;
+    engine::Transform& t = transform();
+    const glm::vec3 here = t.position();
+    const glm::vec3 target = p->transform().position();
+    glm::vec2 away(here.x - target.x, here.z - target.z);
+    const float d = glm::length(away);
+    if (d >= kKeepAway) return;
+    // Right on the player's spot there is no side to step back to: back away along its heading.
+    if (d < 1e-4f) {
+        const glm::vec3 back = -t.forward();
+        away = glm::vec2(back.x, back.z);
+        if (glm::length(away) < 1e-4f) away = glm::vec2(0.0f, 1.0f);
+    }
+    away = glm::normalize(away) * kKeepAway;
+    t.SetPosition(glm::vec3(target.x + away.x, here.y, target.z + away.y));
 }
 
 void ZombieAI::Player_Attack() {
@@ -156,7 +177,7 @@ void ZombieAI::HP_Deal(const std::string& name_weapon) {
     const int damage = Damage(name_weapon);
     if (damage == 0) return;
     HP -= damage;
-    SetColor(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    SetColor(HitFlash::Color());
     time_red = kRedTime;
     if (hitClip)
         if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);

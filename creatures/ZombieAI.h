@@ -24,6 +24,10 @@ class CharacterMotor;
 class ZombieAI : public engine::Component {
   public:
     static constexpr float kSpeed = 3.0f;
+    // The least distance, across the ground, between a zombie and the player: the body stays in
+    // front of the camera's near plane (and well inside the player's reach) instead of walking
+    // into the view as flat, clipped boxes.
+    static constexpr float kKeepAway = 0.9f;
     static constexpr float kAttackInterval = 1.3f;
     static constexpr float kLifetime = 220.0f;
     static constexpr float kRedTime = 0.15f;
@@ -45,6 +49,8 @@ class ZombieAI : public engine::Component {
     void HP_Deal(const std::string& name_weapon);
     void Player_Attack();
     void TargetMove_Player();
+    // Steps back out to `kKeepAway` from the player, whoever walked into whom.
+    void KeepOutOfTheCamera();
 
     engine::Handle<engine::GameObject> player;
     glm::vec3 vc_player{0.0f};

@@ -45,11 +45,11 @@ void ADS::Update() {
     }
     if (e.input().GetKeyDown(engine::Key::Escape)) {
         ++canc;
-        engine::Log::Write("esc");
+        engine::Log::Debug("ads: escape pressed");
     }
     if (canc == 2) {
         canc = 0;
-        engine::Log::Write("Cancel");
+        engine::Log::Debug("ads: second escape, interstitial");
         e.ads().Show(engine::AdType::Interstitial);
     }
 }

@@ -226,7 +226,7 @@ void MenuGL::OnGUI() {
          {0.30f, 0.66f, 0.25f, 1.0f});
 
     const bool offersContinue = OffersContinue();
-    const int count = offersContinue ? 5 : 4;
+    const int count = (offersContinue ? 5 : 4) - (engine().canQuit ? 0 : 1);
     const MenuLayout l = LayOut(
         w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s, count).Fits(w, h); }), count);
     GUI::Label(l.title, "Blockisle", l.titleStyle);
@@ -258,5 +258,6 @@ void MenuGL::OnGUI() {
     if (GUI::Button(l.buttons[i++], "Play", l.buttonStyle)) PlayPressed();
     if (GUI::Button(l.buttons[i++], "Options", l.buttonStyle)) OptionsScreen::Open();
     if (GUI::Button(l.buttons[i++], "Rate", l.buttonStyle)) Rate();
-    if (GUI::Button(l.buttons[i++], "Quit", l.buttonStyle)) Quit();
+    // A browser tab cannot close itself: there the menu offers no Quit.
+    if (engine().canQuit && GUI::Button(l.buttons[i++], "Quit", l.buttonStyle)) Quit();
 }

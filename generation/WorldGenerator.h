@@ -45,7 +45,7 @@ class WorldGenerator : public engine::Component {
     // Interstitial, skippable or rewarded video.
     static constexpr int LOADING_AD_MASK = 131;
     // Wall time per window frame for column steps after the loading.
-    static constexpr double BUILD_BUDGET_MS = 16.0;
+    static constexpr double BUILD_BUDGET_MS = 25.0;
 
     void Awake() override;
     void Update() override;

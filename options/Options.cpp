@@ -1,16 +1,15 @@
 #include "options/Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileReader.h"
+#include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +22,7 @@ using Kind = Options::Kind;
 constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
     {"view_distance", "View distance", Kind::Int, 0, 12, 0, 1},
     {"fov", "Field of view", Kind::Float, 40, 100, 60, 5},
+    {"render_scale", "Render scale", Kind::Float, 0.25, 1, 1, 0.05},
     {"sensitivity_touch", "Touch sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_mouse", "Mouse sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
     {"sensitivity_controller", "Pad sensitivity", Kind::Float, 0.5, 20, 5, 0.5},
@@ -40,6 +40,23 @@ constexpr Options::Descriptor kDescriptors[Options::kKeyCount] = {
 
 // Beyond this a number is not a setting anyone chose but a damaged file.
 constexpr double kLargestSane = 1e9;
+// The file holds a few hundred bytes; far more is not an options file.
+constexpr size_t kLargestFile = 16 * 1024;
+
+// Digits with an optional minus sign and decimal point ("60", "-1", "2.5"): no blanks, signs of
+// their own, exponents, hexadecimal or words such as "inf" that the C library also reads.
+bool IsPlainDecimal(std::string_view s) {
+    if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+    const size_t point = s.find('.');
+    const std::string_view whole = s.substr(0, point);
+    const std::string_view part = point == std::string_view::npos ? "" : s.substr(point + 1);
+    auto digits = [](std::string_view d) {
+        return std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() && part.empty()) return false;
+    if (point != std::string_view::npos && part.empty()) return false;  // "6."
+    return digits(whole) && digits(part);
+}
 
 std::string Number(double v) {
     std::ostringstream s;
@@ -60,6 +77,7 @@ std::optional<Options::Key> Options::Find(std::string_view name) {
 }
 
 std::string Options::PathBeside(const std::string& settingsPath) {
+    if (settingsPath.empty()) return {};  // nowhere to store, not the current folder
     const fs::path p(settingsPath);
     return (p.has_parent_path() ? p.parent_path() / "options.json" : fs::path("options.json"))
         .string();
@@ -100,25 +118,30 @@ bool Options::Load(const std::string& path) {
     path_ = path;
     damaged_ = false;
     ResetToDefaults();
-    std::error_code ec;
-    if (!fs::exists(path, ec) && !ec) return true;  // a first start: nothing stored yet
+    if (path.empty()) return true;  // nowhere to store: the defaults, never written
+    // What a run killed while writing left beside the file.
+    engine::FileWriter::RemoveStaleTemporaries(path);
 
     auto damaged = [&](const std::string& why) {
         ResetToDefaults();
         damaged_ = true;
-        engine::Log::Write("options: " + path + " " + why +
+        engine::Log::Write("options: " + why +
                            "; using the defaults, the file is kept until an option changes");
         return false;
     };
-    if (fs::is_directory(path, ec)) return damaged("cannot be read (it is a folder)");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return damaged("cannot be read");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return damaged("cannot be read");
+    std::string text, error;
+    switch (engine::FileReader::ReadStored(path, kLargestFile, text, error)) {
+        case engine::FileReader::Result::Missing:
+            return true;  // a first start: nothing stored yet
+        case engine::FileReader::Result::Refused:
+            return damaged(error);
+        case engine::FileReader::Result::Read:
+            break;
+    }
 
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return damaged("is not valid JSON");
-    if (!j.is_object()) return damaged("does not hold a JSON object");
+    if (j.is_discarded()) return damaged(path + " is not valid JSON");
+    if (!j.is_object()) return damaged(path + " does not hold a JSON object");
 
     std::array<double, kKeyCount> read = stored_;
     std::string clamped;
@@ -128,13 +151,14 @@ bool Options::Load(const std::string& path) {
         const Descriptor& d = Describe(*key);
         double v;
         if (d.kind == Kind::Bool) {
-            if (!value.is_boolean()) return damaged("has a wrong type for \"" + name + "\"");
+            if (!value.is_boolean())
+                return damaged(path + " has a wrong type for \"" + name + "\"");
             v = value.get<bool>() ? 1 : 0;
         } else {
-            if (!value.is_number()) return damaged("has a wrong type for \"" + name + "\"");
+            if (!value.is_number()) return damaged(path + " has a wrong type for \"" + name + "\"");
             v = value.get<double>();
             if (!std::isfinite(v) || std::fabs(v) > kLargestSane)
-                return damaged("has an impossible value for \"" + name + "\"");
+                return damaged(path + " has an impossible value for \"" + name + "\"");
         }
         const double c = Clamp(*key, v);
         if (c != v && !(d.kind == Kind::Int && v >= d.min && v <= d.max))
@@ -166,21 +190,9 @@ bool Options::Save() const {
     std::error_code ec;
     const fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            engine::Log::Write("options: cannot write " + tmp);
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        engine::Log::Write("options: cannot replace " + path_ + ": " + ec.message());
-        fs::remove(tmp, ec);
+    std::string error;
+    if (!engine::FileWriter::Write(path_, j.dump(2) + "\n", error)) {
+        engine::Log::Write("options: " + error);
         return false;
     }
     return true;
@@ -190,20 +202,23 @@ std::optional<double> Options::ParseValue(Key key, std::string_view text, std::s
     const Descriptor& d = Describe(key);
     const std::string s(text);
     auto bad = [&](const std::string& expected) -> std::optional<double> {
-        error = "bad value '" + s + "' for " + d.name + " (expected " + expected + ")";
+        std::string shown = s.substr(0, 64);  // one readable line, whatever was typed
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        error = "bad value '" + shown + "' for " + d.name + " (expected " + expected + ")";
         return std::nullopt;
     };
     if (d.kind == Kind::Bool) {
-        if (s == "true" || s == "1" || s == "on") return 1.0;
-        if (s == "false" || s == "0" || s == "off") return 0.0;
+        // As --help and the file spell them, nothing else.
+        if (s == "true") return 1.0;
+        if (s == "false") return 0.0;
         return bad("true or false");
     }
     const std::string range = Number(d.min) + " to " + Number(d.max);
+    if (!IsPlainDecimal(s)) return bad(range);
     double v = 0;
     try {
-        size_t used = 0;
-        v = std::stod(s, &used);
-        if (used != s.size()) return bad(range);
+        v = std::stod(s);
     } catch (const std::exception&) {
         return bad(range);
     }
@@ -217,7 +232,7 @@ bool Options::ApplyOverride(std::string_view assignment, std::string& error) {
     const std::string_view name = assignment.substr(0, eq);
     const std::optional<Key> key = Find(name);
     if (!key) {
-        error = "unknown option '" + std::string(name) + "' for --set (see --help)";
+        error = "unknown option '" + std::string(name) + "' for --set";
         return false;
     }
     if (eq == std::string_view::npos) {
@@ -244,6 +259,8 @@ std::string Options::HelpText() {
                           Number(d.defaultValue).c_str(),
                           d.name == std::string_view("view_distance")
                               ? ", 0 = as designed, else a radius in chunk columns"
+                          : d.name == std::string_view("render_scale")
+                              ? ", the 3D world's size on each side of the screen"
                               : "");
         out << line;
     }

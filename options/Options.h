@@ -6,11 +6,12 @@
 #include <string_view>
 
 // The player's options: how far the world is kept built around the camera, look sensitivity and
-// direction, field of view, volumes, the touch controls' size and opacity, the UI scale, softened
-// flashes, a frame-rate readout and the leaves' detail. Stored as one JSON object in options.json
-// beside the stored settings. A missing file is the defaults; a damaged one reads as the defaults
-// with one log line and stays as it is until the player changes an option. Values out of range are
-// clamped, with one log line. Every default leaves the game as it plays without options.
+// direction, field of view, the 3D world's render scale, volumes, the touch controls' size and
+// opacity, the UI scale, softened flashes, a frame-rate readout and the leaves' detail. Stored as
+// one JSON object in options.json beside the stored settings. A missing file is the defaults; a
+// damaged one reads as the defaults with one log line and stays as it is until the player changes
+// an option. Values out of range are clamped, with one log line. Every default leaves the game as
+// it plays without options.
 //
 // Overrides (the command line's --set) apply for this run only and are never written.
 class Options {
@@ -18,6 +19,7 @@ class Options {
     enum Key {
         kViewDistance,
         kFov,
+        kRenderScale,
         kSensitivityTouch,
         kSensitivityMouse,
         kSensitivityController,
@@ -43,7 +45,7 @@ class Options {
     static const Descriptor& Describe(Key key);
     static std::optional<Key> Find(std::string_view name);
 
-    // The file beside `settingsPath` (the stored settings' file).
+    // The file beside `settingsPath` (the stored settings' file); none without one.
     static std::string PathBeside(const std::string& settingsPath);
 
     // The process-wide options every part of the game reads.
@@ -77,6 +79,7 @@ class Options {
     // Typed reads of the effective values.
     int viewDistance() const { return static_cast<int>(Get(kViewDistance)); }
     float fov() const { return static_cast<float>(Get(kFov)); }
+    float renderScale() const { return static_cast<float>(Get(kRenderScale)); }
     float sensitivityTouch() const { return static_cast<float>(Get(kSensitivityTouch)); }
     float sensitivityMouse() const { return static_cast<float>(Get(kSensitivityMouse)); }
     float sensitivityController() const { return static_cast<float>(Get(kSensitivityController)); }

@@ -9,6 +9,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/InputTuning.h"
+#include "platform/render/WorldResolution.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 
@@ -31,6 +32,8 @@ void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
     engine::AudioMixer::masterVolume = o.volumeMaster();
     engine::AudioMixer::groupVolume[engine::AudioMixer::kAmbient] = o.volumeAmbient();
     engine::AudioMixer::groupVolume[engine::AudioMixer::kEffects] = o.volumeEffects();
+
+    engine::WorldResolution::scale = o.renderScale();
 
     // The view the player sees: the main camera and whichever camera draws instead of it.
     if (engine::Camera* c = engine::Camera::main()) c->fieldOfView = o.fov();

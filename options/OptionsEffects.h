@@ -10,8 +10,9 @@ class Options;
 // Carries the player's options into the engine layer, every frame so that a change shows at once
 // and a newly loaded scene picks them up: look sensitivity per source (touch, mouse and game
 // controller), invert look, the field of view of the camera that draws, the master, ambient and
-// effects volumes, the touch controls' size and opacity. Also draws the frames-per-second readout
-// when it is asked for. Lives on an object kept across scene loads (Install).
+// effects volumes, the touch controls' size and opacity, the 3D world's render scale. Also draws
+// the frames-per-second readout when it is asked for. Lives on an object kept across scene loads
+// (Install).
 class OptionsEffects : public engine::Component {
   public:
     // The sensitivity at which every look source turns as it does without options.

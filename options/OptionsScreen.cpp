@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
@@ -120,13 +121,15 @@ std::string OptionsScreen::ValueText(Options::Key key, double v) {
     char text[48];
     switch (key) {
         case Options::kViewDistance:
-            if (v <= 0) return "as designed";
-            std::snprintf(text, sizeof text, v == 1 ? "%d column" : "%d columns",
-                          static_cast<int>(v));
+            // Said by what the player sees: the designed world builds only around the player,
+            // a radius keeps that many 16-block columns built all round.
+            if (v <= 0) return kNearViewText;
+            std::snprintf(text, sizeof text, "%d blocks", static_cast<int>(v) * 16);
             return text;
         case Options::kVolumeMaster:
         case Options::kVolumeAmbient:
         case Options::kVolumeEffects:
+        case Options::kRenderScale:
             std::snprintf(text, sizeof text, "%d %%", static_cast<int>(std::lround(v * 100)));
             return text;
         case Options::kFastLeaves:
@@ -264,7 +267,13 @@ void OptionsScreen::OnGUI() {
             }
             continue;
         }
-        GUI::Label(Rect(lower.xMax(), row.y, raise.x - lower.xMax(), row.height), text, value);
+        // A value longer than the room between its buttons is drawn smaller rather than under them.
+        const Rect cell(lower.xMax(), row.y, raise.x - lower.xMax(), row.height);
+        engine::GUIStyle fitted = value;
+        const float wide = value.CalcSize(text).x, room = cell.width - 4.0f;
+        if (wide > room && wide > 0.0f)
+            fitted.fontSize = std::max(value.fontSize * room / wide, UiScaleFit::kLeastFont);
+        GUI::Label(cell, text, fitted);
         if (GUI::Button(lower, "<", button)) {
             focus = i;
             Step(key, -1);

@@ -40,6 +40,8 @@ class OptionsScreen : public engine::Component {
         engine::Rect Raise(int i) const;  // the switch's button for a switch
     };
     static Layout LayoutFor(float width, float height, float uiScale);
+    // The designed view distance, by what the player sees: the island around them.
+    static constexpr const char* kNearViewText = "Near (island)";
     static std::string ValueText(Options::Key key, double value);
 
     // The highlighted entry: the rows, then "Reset to defaults", then "Back".

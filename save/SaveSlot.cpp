@@ -59,6 +59,7 @@ std::string Stamp(std::time_t t, const char* format) {
 }  // namespace
 
 std::string SaveSlot::PathBeside(const std::string& settingsPath) {
+    if (settingsPath.empty()) return {};  // no home folder: nothing is stored
     return (std::filesystem::path(settingsPath).parent_path() / kFileName).string();
 }
 
@@ -194,6 +195,7 @@ void SaveSlot::WorkerLoop() {
 }
 
 void SaveSlot::WriteNow(const SaveData& data) {
+    if (path_.empty()) return;  // nowhere to store (said once at start)
     std::lock_guard<std::mutex> file(fileMutex_);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);

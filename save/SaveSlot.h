@@ -27,7 +27,7 @@ class Random;
 class SaveSlot : public WorldResume {
   public:
     static constexpr const char* kFileName = "world.json";
-    // The save's file beside `settingsPath` (the stored settings' file).
+    // The save's file beside `settingsPath` (the stored settings' file); none without one.
     static std::string PathBeside(const std::string& settingsPath);
 
     explicit SaveSlot(std::string path);

@@ -26,6 +26,7 @@
 #include "scenes/TrainScene.h"
 #include "scenes/WeatherSetup.h"
 #include "survival/FallRescue.h"
+#include "survival/InvOpenClose.h"
 #include "timeofday/ClockAfterLoading.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
@@ -155,7 +156,18 @@ GameScene::World GameScene::SetupWorld(engine::Scene& scene, const BlockSetFile&
         return w ? w->time_loading : 0;
     };
 
-    return {player, camera, SurvivalSetup::Add(scene, *player, *camera, survival)};
+    const SurvivalSetup::Prefabs items = SurvivalSetup::Add(scene, *player, *camera, survival);
+    // The sleep screen tells the time going by on the day's clock.
+    if (InvOpenClose* panel = scene.FindObjectOfType<InvOpenClose>(true))
+        panel->clockText = [c = clock->handle<ToD_Base>()] {
+            const ToD_Base* tod = c.get();
+            if (!tod) return std::string();
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(tod->Get_fCurrentHour()),
+                          static_cast<int>(tod->Get_fCurrentMinute()));
+            return std::string(text);
+        };
+    return {player, camera, items};
 }
 
 engine::GameObject* GameScene::CreateWorld(engine::Scene& scene, const BlockSetFile& blocks) {

@@ -280,6 +280,20 @@ void AddPanel(engine::Scene& scene, GameObject& inv, GameObject& player, GameObj
     RectTransform* shade = MakeFullScreen(scene, "SleepShade", *sleepCanvas);
     shade->gameObject().AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.2f, 0.0f};
     panel->sleep_screen = shade->gameObject().handle();
+    // Words over the shade while the player sleeps: what is happening and the time going by.
+    GameObject* words = scene.Create("SleepWords", &sleepCanvas->transform());
+    words->AddComponent<RectTransform>()->Fill();
+    RectTransform* sleeping =
+        MakeUI(scene, "SleepingText", *words, {0.5f, 0.42f}, {0.5f, 0.5f}, {0, 0}, {600, 60});
+    AddText(sleeping->gameObject(), InvOpenClose::kSleepingText, 40,
+            engine::TextAnchor::MiddleCenter);
+    RectTransform* passing =
+        MakeUI(scene, "SleepTimeText", *words, {0.5f, 0.52f}, {0.5f, 0.5f}, {0, 0}, {600, 40});
+    engine::Text* time = AddText(passing->gameObject(), "", 26, engine::TextAnchor::MiddleCenter);
+    time->color = {0.85f, 0.88f, 1.0f, 1.0f};
+    words->SetActive(false);
+    panel->sleep_words = words->handle();
+    panel->sleep_time = time->handle<engine::Text>();
     panel->ruka = hands.handle();
     if (GameObject* touch = FindAny(scene, "TouchControls")) panel->canvas_touch = touch->handle();
     panel->player = player.handle();

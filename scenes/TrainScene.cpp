@@ -11,8 +11,11 @@
 #include "scenes/GameScene.h"
 #include "scenes/SceneNames.h"
 #include "scenes/TrainingHints.h"
+#include "scenes/WeatherSetup.h"
 #include "survival/GetMeatHealth.h"
 #include "survival/PlayerCOntr.h"
+#include "timeofday/ToD_Base.h"
+#include "weather/Weather_Controller.h"
 
 namespace {
 
@@ -26,8 +29,9 @@ engine::GameObject* FindAny(engine::Scene& scene, const std::string& name) {
 }  // namespace
 
 void TrainScene::Register(engine::Engine& engine, std::shared_ptr<const BlockSetFile> blocks) {
-    engine.RegisterScene(SceneNames::Train,
-                         [blocks](engine::Scene& scene) { Setup(scene, *blocks); });
+    engine.RegisterScene(SceneNames::Train, [blocks, e = &engine](engine::Scene& scene) {
+        Setup(scene, *blocks, e->input().touchScreen);
+    });
     // "training": {"step": N, "heading": degrees, "target": [x, y, z] or null} while the
     // training runs, null in any other scene. The target is what the player goes for now: the
     // pig, its meat or the zombie; demos/record_training.py steers by it.
@@ -51,13 +55,21 @@ void TrainScene::Register(engine::Engine& engine, std::shared_ptr<const BlockSet
     });
 }
 
-void TrainScene::Setup(engine::Scene& scene, const BlockSetFile& blocks) {
+void TrainScene::Setup(engine::Scene& scene, const BlockSetFile& blocks, bool touchScreen) {
     // The lessons hand out the axe, the pig and the zombie themselves; nothing else lies about
     // or comes at night to finish a lesson for the player.
     SurvivalSetup::Options survival;
     survival.placePickups = false;
     const GameScene::World world = GameScene::SetupWorld(scene, blocks, survival);
-    const TrainingHints hints = TrainingHints::Create(scene);
+    const TrainingHints hints = TrainingHints::Create(scene, touchScreen);
+
+    // The lessons are taught in daylight under a clear sky: the clock stays at its start hour,
+    // so no dusk or night falls however long the player takes, and the sky is sunny unless the
+    // run asked for a weather of its own.
+    if (ToD_Base* clock = scene.FindObjectOfType<ToD_Base>(true)) clock->_fTimeMultiplier = 0.0f;
+    if (!WeatherSetup::startKind)
+        if (Weather_Controller* weather = scene.FindObjectOfType<Weather_Controller>(true))
+            weather->en_CurrWeather = WeatherType::SUN;
 
     auto* script = scene.Create("Training")->AddComponent<PigTrainSpawn>();
     script->emty_gm = CreatureModels::Probe();

@@ -15,5 +15,6 @@ class BlockSetFile;
 class TrainScene {
   public:
     static void Register(engine::Engine& engine, std::shared_ptr<const BlockSetFile> blocks);
-    static void Setup(engine::Scene& scene, const BlockSetFile& blocks);
+    // The hints name the on-screen controls on a `touchScreen`, keys and the mouse elsewhere.
+    static void Setup(engine::Scene& scene, const BlockSetFile& blocks, bool touchScreen = false);
 };

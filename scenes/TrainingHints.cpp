@@ -32,32 +32,50 @@ GameObject* Place(engine::Scene& scene, const char* name, GameObject& parent) {
 
 }  // namespace
 
-const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts() {
-    // Short lines: the box does not wrap them, and they must fit a phone held upright.
-    static const std::array<std::string, kCount> texts = {
-        "Welcome to the island!\nWalk with the stick on the left (W A S D),\n"
-        "look around by dragging on the right (mouse).",
-        "Jump with the jump button (Space).\nIn water, hold it to swim up.",
+const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts(bool touchScreen) {
+    // Short lines: the box does not wrap them, and they must fit a phone held upright. A touch
+    // screen's player is told about the on-screen controls, anyone else about keys and the mouse.
+    static const std::array<std::string, kCount> touch = {
+        "Welcome to the island!\nWalk with the stick on the left,\n"
+        "look around by dragging on the right.",
+        "Jump with the jump button.\nIn water, hold it to swim up.",
         "An axe lies ahead of you.\nWalk over it to pick it up.",
-        "Tap the use button (left mouse button)\nto swing the axe.",
+        "Tap the use button\nto swing the axe.",
         "Pigs give meat when you hunt them.\nOne is coming now.",
         "Hit the pig with the axe\nuntil it falls.",
         "Well done! Walk over the meat\nit left to pick it up.",
-        "Hungry? Choose the meat in the panel (F),\nthen tap the use button to eat it.",
-        "Choose the bare hand in the panel (1),\naim at a block and tap the use button\n"
-        "(left mouse button) to take it away.",
-        "Now aim at the ground and tap\nthe place button (right mouse button)\n"
-        "to put a block down.",
-        "Tap the bed button in the panel (B)\nto put your bed down. In the game\n"
+        "Hungry? Choose the meat in the panel,\nthen tap the use button to eat it.",
+        "Choose the bare hand in the panel,\naim at a block and tap the use button\n"
+        "to take it away.",
+        "Now aim at the ground and tap\nthe place button to put a block down.",
+        "Tap the bed button in the panel\nto put your bed down. In the game\n"
+        "you can sleep in it to rest.",
+        "A zombie! Choose the axe in the panel,\nturn to it and hit it until it falls.\n"
+        "In the game, zombies come at night.",
+        "Training complete.\nGood luck on the island!",
+    };
+    static const std::array<std::string, kCount> keys = {
+        "Welcome to the island!\nWalk with W A S D,\nlook around with the mouse.",
+        "Jump with Space.\nIn water, hold it to swim up.",
+        "An axe lies ahead of you.\nWalk over it to pick it up.",
+        "Click the left mouse button\nto swing the axe.",
+        "Pigs give meat when you hunt them.\nOne is coming now.",
+        "Hit the pig with the axe\nuntil it falls.",
+        "Well done! Walk over the meat\nit left to pick it up.",
+        "Hungry? Choose the meat in the panel (F),\nthen click the left mouse button to eat it.",
+        "Choose the bare hand in the panel (1),\naim at a block and click the left\n"
+        "mouse button to take it away.",
+        "Now aim at the ground and click\nthe right mouse button\nto put a block down.",
+        "Click the bed button in the panel (B)\nto put your bed down. In the game\n"
         "you can sleep in it to rest.",
         "A zombie! Choose the axe in the panel (2),\nturn to it and hit it until it falls.\n"
         "In the game, zombies come at night.",
         "Training complete.\nGood luck on the island!",
     };
-    return texts;
+    return touchScreen ? touch : keys;
 }
 
-TrainingHints TrainingHints::Create(engine::Scene& scene) {
+TrainingHints TrainingHints::Create(engine::Scene& scene, bool touchScreen) {
     GameObject* canvas = scene.Create("TrainingHints");
     canvas->AddComponent<engine::Canvas>();
     GameObject* textPlace = Place(scene, "HintTextPlace", *canvas);
@@ -74,7 +92,7 @@ TrainingHints TrainingHints::Create(engine::Scene& scene) {
         GameObject* o = Filling(scene, "HintText" + std::to_string(k), *textPlace);
         o->AddComponent<engine::Image>()->color = kBox;
         auto* t = o->AddComponent<engine::Text>();
-        t->text = Texts()[size_t(k)];
+        t->text = Texts(touchScreen)[size_t(k)];
         t->fontSize = 18.0f;
         t->alignment = engine::TextAnchor::MiddleCenter;
         hints.texts[size_t(k)] = o->handle();

@@ -18,12 +18,13 @@ class TrainingHints {
     static constexpr int kCount = 13;
     using Object = engine::Handle<engine::GameObject>;
 
-    // The text of each lesson, in the order the training shows them.
-    static const std::array<std::string, kCount>& Texts();
+    // The text of each lesson, in the order the training shows them, for a touch screen or for
+    // keys and the mouse.
+    static const std::array<std::string, kCount>& Texts(bool touchScreen);
 
     std::array<Object, kCount> texts;
     // pictures[k] is picture k + 1.
     std::array<Object, kCount> pictures;
 
-    static TrainingHints Create(engine::Scene& scene);
+    static TrainingHints Create(engine::Scene& scene, bool touchScreen);
 };

@@ -32,7 +32,7 @@ void GetWeaponPlayer::OnTriggerEnter(engine::GameObject& other) {
     // The hands or the panel may have come after this pick-up started (hidden while sleeping).
     if (!pc || !ioc) Start();
     if (PlayerCOntr* hands = pc.get()) hands->name_weapon = weapon;
-    engine::Log::Write(weapon);
+    engine::Log::Debug("player: picked up " + weapon);
     if (InvOpenClose* panel = ioc.get()) panel->Close_Inv(weapon);
     if (ADS::timer_weapon <= 0.0f) {
         ADS::timer_weapon = engine().random().Range(100.0f, 150.0f);

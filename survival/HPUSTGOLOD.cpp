@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "options/Options.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/runtime/Engine.h"
@@ -29,7 +30,7 @@ void HPUSTGOLOD::Update() {
     }
     if (time_screen != kNoFlash) {
         if (time_screen >= 0.0f) {
-            SetBloodAlpha(kBloodAlpha);
+            SetBloodAlpha(Options::ReduceFlashes() ? kReducedBloodAlpha : kBloodAlpha);
             time_screen -= dt;
         }
         if (time_screen <= 0.0f) SetBloodAlpha(0.0f);

@@ -19,6 +19,8 @@ class HPUSTGOLOD : public engine::Component {
     static constexpr float kTickSeconds = 8.0f;
     static constexpr float kFlashSeconds = 0.2f;
     static constexpr float kBloodAlpha = 0.328f;
+    // The vignette's strength when the player asked for flashes to be reduced.
+    static constexpr float kReducedBloodAlpha = 0.1f;
     static constexpr float kBloodTint = 0.721f;
     // A full bar is this many UI units wide per point of the vital, and this tall.
     static constexpr float kBarUnitsPerPoint = 3.0f;

@@ -1,5 +1,6 @@
 #include "survival/InvOpenClose.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,10 +73,11 @@ void InvOpenClose::Update() {
         time_sleep_test += dt;
     } else if (time_sleep_test == 0.0f && overlay && overlay->color.a > 0.0f) {
         if (color_plus > 1.0f) color_plus = kWakeAlpha;
-        engine::Log::Write(std::to_string(color_plus));
         SetOverlay(color_plus);
         color_plus -= kFadePerSecond * dt;
     }
+
+    ShowSleepWords();
 
     if (time_sleep_test > kSleepSeconds) {
         ADS::Show(3);
@@ -195,7 +197,7 @@ void InvOpenClose::Bed_Button() {
     if (!first_time) {
         if (time_sleep > kBedPlaced && okolo_krovati) {
             if (!training) Player_Sleep();
-            engine::Log::Write("Sleep");
+            engine::Log::Debug("player: sleeps");
         }
         return;
     }
@@ -220,7 +222,7 @@ void InvOpenClose::Player_Sleep() {
     if (!p) return;
     old_position_do_sna = p->transform().position();
     p->transform().SetPosition(position_player_sleep);
-    engine::Log::Write(Vec(position_player_sleep));
+    engine::Log::Debug("player: sleeps at " + Vec(position_player_sleep));
     if (engine::Camera* cam = camera_player.get()) cam->SetEnabled(false);
     if (engine::Camera* cam = camera_sleep.get()) cam->SetEnabled(true);
     sleep_not = true;
@@ -235,6 +237,22 @@ void InvOpenClose::Player_NO_Sleep() {
     if (engine::Camera* cam = camera_player.get()) cam->SetEnabled(true);
     if (engine::GameObject* o = canvas_touch.get()) o->SetActive(true);
     if (engine::GameObject* o = ruka.get()) o->SetActive(true);
+}
+
+void InvOpenClose::ShowSleepWords() {
+    engine::GameObject* words = sleep_words.get();
+    if (!words) return;
+    if (words->activeSelf() != sleep_not) words->SetActive(sleep_not);
+    if (!sleep_not) return;
+    if (engine::Text* t = sleep_time.get()) {
+        if (clockText) {
+            t->text = clockText();
+        } else {
+            const int left =
+                static_cast<int>(std::ceil(std::max(kSleepSeconds - time_sleep_test, 0.0f)));
+            t->text = "awake in " + std::to_string(left) + " s";
+        }
+    }
 }
 
 void InvOpenClose::SetOverlay(float alpha) {

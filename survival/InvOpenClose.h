@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,12 @@ class InvOpenClose : public engine::Component {
     engine::Handle<engine::GameObject> ruka;
     engine::Handle<engine::GameObject> sleep_screen;
     engine::Handle<engine::Image> alpha_sleep;
+    // Shown over the shade while asleep: "Sleeping..." and the time passing, which the scene
+    // may tell as the day's clock (`clockText`); without one it counts the seconds to waking.
+    engine::Handle<engine::GameObject> sleep_words;
+    engine::Handle<engine::Text> sleep_time;
+    std::function<std::string()> clockText;
+    static constexpr const char* kSleepingText = "Sleeping...";
     float color_plus = 0.0f;
     // The buttons whose screen areas belong to the panel rather than to the touch controls.
     std::vector<engine::Handle<engine::GameObject>> touchAreas;
@@ -103,4 +110,5 @@ class InvOpenClose : public engine::Component {
     void Player_NO_Sleep();
     std::optional<Vector3i> GetCursor(bool inside) const;
     void SetOverlay(float alpha);
+    void ShowSleepWords();
 };

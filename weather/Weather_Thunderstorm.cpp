@@ -1,5 +1,8 @@
 #include "weather/Weather_Thunderstorm.h"
 
+#include <algorithm>
+
+#include "options/Options.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
@@ -58,7 +61,9 @@ void Weather_Thunderstorm::Lightning() {
 engine::Routine Weather_Thunderstorm::ControlLightingLightOnOff() {
     engine::Handle<engine::GameObject> flash = _gLighting;
     if (auto* light = flash ? flash->GetComponent<engine::Light>() : nullptr)
-        light->intensity = _fLightningIntensity;
+        light->intensity = Options::ReduceFlashes()
+                               ? std::min(_fLightningIntensity, kReducedLightningIntensity)
+                               : _fLightningIntensity;
     else
         co_return;
     co_await engine::WaitForSeconds{_fTimeBeforeLightningLightTurnsOff};

@@ -18,6 +18,9 @@ class Weather_Thunderstorm : public Weather_Precipitation {
     float _fRandomThunderTimeMin = 30.0f;
     float _fRandomThunderTimeMax = 240.0f;
     float _fLightningIntensity = 5.0f;
+    // With flashes reduced the bolt only brightens the world a little: its light adds at most
+    // this to a surface's light (full daylight is about 1), never a white screen.
+    static constexpr float kReducedLightningIntensity = 0.15f;
     float _fLightningRange = 500.0f;
     float _fTimeBeforeLightningLightTurnsOff = 0.4f;
     std::shared_ptr<engine::AudioClip> _adThunderSound;

@@ -4,25 +4,42 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
+namespace {
+// An absolute folder from the environment variable, or nothing.
+std::optional<fs::path> AbsoluteFrom(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v || !fs::path(v).is_absolute()) return std::nullopt;
+    return fs::path(v);
+}
+}  // namespace
+
 std::string Settings::DefaultPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
     fs::path base;
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
+    if (const auto xdg = AbsoluteFrom("XDG_DATA_HOME")) {
+        base = *xdg;
     } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".local" / "share";
+        std::optional<fs::path> home = AbsoluteFrom("HOME");
+        if (!home) {
+            // Without HOME (a service, `env -i`): the home folder the system knows for the
+            // user, never the current folder.
+            if (const passwd* pw = ::getpwuid(::getuid());
+                pw && pw->pw_dir && *pw->pw_dir && fs::path(pw->pw_dir).is_absolute())
+                home = fs::path(pw->pw_dir);
+        }
+        if (!home) return {};
+        base = *home / ".local" / "share";
     }
     return (base / "blockisle" / "settings.txt").string();
 }
@@ -30,6 +47,9 @@ std::string Settings::DefaultPath() {
 Settings::Settings(std::string path) : path_(std::move(path)) {}
 
 namespace {
+// A handful of "key=value" lines; far more is not a settings file.
+constexpr size_t kLargestFile = 16 * 1024;
+
 bool ParseLine(const std::string& line, std::string& key, int& value) {
     const auto eq = line.find('=');
     if (eq == std::string::npos || eq == 0) return false;
@@ -50,18 +70,19 @@ bool ParseLine(const std::string& line, std::string& key, int& value) {
 void Settings::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    if (fs::is_directory(path_, ec)) {
-        // An ifstream opens a directory and reads nothing: it would pass for an empty file.
-        Log::Write("settings: " + path_ + " is a directory, not a file; using defaults");
-        return;
+    if (path_.empty()) return;  // nowhere to store: every key reads as its default
+    FileWriter::RemoveStaleTemporaries(path_);
+    std::string text, error;
+    switch (FileReader::ReadStored(path_, kLargestFile, text, error)) {
+        case FileReader::Result::Missing:
+            return;
+        case FileReader::Result::Refused:
+            Log::Write("settings: " + error + "; using defaults");
+            return;
+        case FileReader::Result::Read:
+            break;
     }
-    std::ifstream in(path_);
-    if (!in) {
-        Log::Write("settings: cannot read " + path_ + "; using defaults");
-        return;
-    }
+    std::istringstream in(text);
     std::map<std::string, int> read;
     std::string line;
     int lineNo = 0;
@@ -104,6 +125,7 @@ void Settings::DeleteKey(const std::string& key) {
 }
 
 bool Settings::Save() {
+    if (path_.empty()) return false;
     std::error_code ec;
     const fs::path target(path_);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);

@@ -67,6 +67,9 @@ class Input {
     bool PointerOverGui() const;
     // Turns "Mouse Y" upside down for every source (looking up by moving down).
     bool invertLookY = false;
+    // The device is played by touch (a phone or tablet): hints name the on-screen controls
+    // instead of keys and the mouse.
+    bool touchScreen = false;
 
     bool cursorVisible = true;
     CursorLock cursorLock = CursorLock::None;

@@ -77,6 +77,8 @@ class Engine {
     void CallOnGUI();
 
     bool quitRequested = false;
+    // False where the program cannot end itself (a browser tab): no screen offers to quit.
+    bool canQuit = true;
 
     // Extra fields of the run report, added by the scenes that know them ("columns_built", ...).
     using ReportField = std::function<nlohmann::json()>;

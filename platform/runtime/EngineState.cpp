@@ -7,6 +7,7 @@
 #include "platform/gui/GUILayout.h"
 #include "platform/render/FarSea.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/WorldResolution.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void EngineState::Reset() {
     Screen::worldHidden = false;
     RenderSettings::Reset();
     FarSea::Reset();
+    WorldResolution::Reset();
     GUI::color = GUI::backgroundColor = GUI::contentColor = glm::vec4(1.0f);
     GUI::skin = nullptr;
     GUI::ResetState();

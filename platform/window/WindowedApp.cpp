@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/render/WorldResolution.h"
 #include "platform/window/ImGuiLayer.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
     if (!app->window_) return nullptr;
     app->vsyncWanted_ = wo.vsync;
     if (!app->renderer_.Init(error)) return nullptr;
+    if (!app->worldTarget_.Init(error)) return nullptr;
     app->imgui_ =
         std::make_unique<ImGuiLayer>(app->window_->sdlWindow(), app->window_->glContext());
     app->listener_ = app->window_->AddEventListener(
@@ -49,8 +51,16 @@ std::unique_ptr<WindowedApp> WindowedApp::Create(Engine& engine, const WindowOpt
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             return;
         }
-        a->renderer_.Render(a->engine_.scene(), a->window_->drawableWidth(),
-                            a->window_->drawableHeight());
+        // The world at its own size (smaller on a dense screen, or as the player asked), scaled
+        // up to the screen; the GUI is drawn after it at the screen's full size.
+        const WorldResolution::Size screen{a->window_->drawableWidth(),
+                                           a->window_->drawableHeight()};
+        const WorldResolution::Size world = WorldResolution::For(screen);
+        a->worldTarget_.Begin(world, screen);
+        a->renderer_.Render(a->engine_.scene(), world.width, world.height);
+        a->worldTarget_.End();
+        WorldResolution::lastWorld = world;
+        WorldResolution::lastScreen = screen;
     };
     engine.guiHook = [a = app.get()] {
         if (a->drawing_)

@@ -7,6 +7,7 @@
 
 #include "platform/core/FrameStats.h"
 #include "platform/render/gl/Renderer.h"
+#include "platform/render/gl/WorldTarget.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/window/DebugOverlay.h"
@@ -76,6 +77,7 @@ class WindowedApp {
     std::unique_ptr<Window> window_;
     std::unique_ptr<ImGuiLayer> imgui_;
     Renderer renderer_;
+    WorldTarget worldTarget_;
     DebugOverlay overlay_;
     FramePacer pacer_;
     // False in a frame that runs without drawing.

@@ -20,6 +20,15 @@ TEST(CommandLineFaults, TheFailingOptionIsNamedAndEmptyNamesAreRefused) {
         {{"--input", ""}, "--input needs a value"},
         {{"--scene", ""}, "--scene needs a value"},
         {{"--report="}, "--report needs a value"},
+        // A number is plain decimal, a switch true or false, and one key has one value.
+        {{"--set", "fov= 60"}, "bad value ' 60' for fov (expected 40 to 100)"},
+        {{"--set", "fov=0x3C"}, "bad value '0x3C' for fov (expected 40 to 100)"},
+        {{"--set", "fov=6e1"}, "bad value '6e1' for fov (expected 40 to 100)"},
+        {{"--set", "fov=+60"}, "bad value '+60' for fov (expected 40 to 100)"},
+        {{"--set", "invert_look=on"}, "bad value 'on' for invert_look (expected true or false)"},
+        {{"--set", "invert_look=1"}, "bad value '1' for invert_look (expected true or false)"},
+        {{"--set", "fov=60", "--set", "fov=70"}, "--set fov is given more than once"},
+        {{"--set", "zoom=2"}, "unknown option 'zoom' for --set"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> args = c.args;
@@ -29,6 +38,11 @@ TEST(CommandLineFaults, TheFailingOptionIsNamedAndEmptyNamesAreRefused) {
             << c.expected;
         EXPECT_EQ(err, c.expected);
     }
+    std::string err;
+    const char* fine[] = {
+        "blockisle",        "--set", "fov=62.5", "--set", "sensitivity_mouse=.5", "--set",
+        "invert_look=false"};
+    EXPECT_TRUE(CommandLine::Parse(7, fine, err)) << err;
 }
 
 }  // namespace

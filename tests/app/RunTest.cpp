@@ -103,6 +103,11 @@ TEST_F(Run, BadOptionsAndInputsExitWithStatus2) {
         EXPECT_EQ(Exec(args), 2) << args;
         const std::string out = Output();
         EXPECT_NE(out.find("blockisle: "), std::string::npos) << out;
+        // Pointed to the help at most once, whichever part found the fault.
+        const size_t help = out.find("(see --help)");
+        if (help != std::string::npos) {
+            EXPECT_EQ(out.find("(see --help)", help + 1), std::string::npos) << out;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +39,49 @@ TEST(RandomInput, IsReplayableAndPlaysEveryAction) {
     const auto a = run(7);
     EXPECT_EQ(a, run(7));
     EXPECT_NE(a, run(8));
+}
+
+// Its click landed on the pause screen's "Quit to menu" and then on the menu's "Quit", and a soak
+// of eight game hours passed without playing. A small model of the screens: Escape toggles the
+// pause (which closes the picker), E the picker, and now and then a pause comes up unasked, as
+// one did under a death.
+TEST(RandomInput, ClicksOnlyTheOpenPickerAndClosesAPauseItDidNotAsk) {
+    RandomInput input(5);
+    RandomInput::View view;
+    input.SetView([&view] { return view; });
+    long clicks = 0, longestPause = 0, paused = 0;
+    for (long f = 0; f < 100000; ++f) {
+        if (f % 7919 == 0) view = {false, true, std::nullopt};
+        engine::InputFrame into;
+        input.Poll(f, into);
+        if (into.pointerValid) {
+            ASSERT_TRUE(view.pickerOpen && !view.paused) << "frame " << f;
+            clicks += into.pointerHeld[0];
+        }
+        if (into.keysPressed.count(engine::Key::Escape)) view = {false, !view.paused, std::nullopt};
+        if (into.keysPressed.count(engine::Key::E) && !view.paused)
+            view.pickerOpen = !view.pickerOpen;
+        paused = view.paused ? paused + 1 : 0;
+        longestPause = std::max(longestPause, paused);
+    }
+    EXPECT_GT(clicks, 20);
+    EXPECT_LE(longestPause, 40);  // its own pauses, or an unasked one closed soon
+}
+
+// Travelling walks on in one heading at full pace, pressing Jump again and again.
+TEST(RandomInput, TravellingWalksOneWayAndJumps) {
+    RandomInput input(9, RandomInput::Mode::Travelling);
+    long jumps = 0;
+    bool held = false;
+    for (long f = 0; f < 20000; ++f) {
+        engine::InputFrame into;
+        input.Poll(f, into);
+        ASSERT_EQ(into.axes["Vertical"], 1.0f) << f;
+        ASSERT_EQ(into.axes["Mouse X"], 0.0f) << f;
+        jumps += !held && into.buttonsHeld.count("Jump");
+        held = into.buttonsHeld.count("Jump") > 0;
+    }
+    EXPECT_GT(jumps, 20000 / 30);
 }
 
 TEST(SoakMonitor, ABrokenPlayerPositionStopsTheRunNamingIt) {
@@ -82,6 +126,39 @@ TEST(Soak, TenGameMinutesOfRandomPlay) {
     EXPECT_EQ(j["soak"]["frames_checked"], 36000);
     EXPECT_GE(j["soak"]["minutes"].size(), 9u) << j["soak"].dump();  // pauses stop game time
     EXPECT_GT(j["edits"]["removed"].get<int>(), 0);
+    fs::remove_all(dir);
+}
+
+// A travelling soak: the player walks one way, so columns far from the start are generated, lit
+// and built under the same checks.
+TEST(Soak, TravellingBuildsTheWorldFarFromTheStart) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("blockisle-travel-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path report = dir / "r.json";
+    const std::string cmd =
+        "XDG_DATA_HOME='" + dir.string() +
+        "' '" BLOCKISLE_BINARY
+        "' --headless --scene Game --seed 2 --random-input 2 --travel --soak --ads off --frames "
+        "14400 --report '" +
+        report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream out(dir / "out.txt");
+    const std::string text(std::istreambuf_iterator<char>(out), {});
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    std::ifstream in(report);
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << text;
+    EXPECT_EQ(j["ended"], "frames");
+    const auto& minutes = j["soak"]["minutes"];
+    ASSERT_GE(minutes.size(), 3u) << j["soak"].dump();
+    const auto& first = minutes[1];  // the first minute after loading
+    const auto& last = minutes.back();
+    const float far =
+        std::hypot(last["position"][0].get<float>(), last["position"][2].get<float>());
+    EXPECT_GT(far, 100.0f) << j["soak"].dump();
+    EXPECT_GT(last["columns_built"].get<int>(), first["columns_built"].get<int>() + 20)
+        << j["soak"].dump();
     fs::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildingWorld.h"
+#include "building/InventoryGUI.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
 #include "scenes/ProcessState.h"
@@ -96,14 +97,19 @@ TEST(Builder, PlacesInFrontOfTheSurfaceUnlessThePlayerIsThere) {
     }
 }
 
-TEST(Builder, PlacementWithoutASelectionStoresNothing) {
+TEST(Builder, PlacementWithoutASelectionOpensThePickerAndStoresNothing) {
     BuildingWorld w;
     w.Fill(w.stone, {-2, 0, 3}, {2, 4, 3});
-    w.AddPlayer({0, 0.4f, 0});
+    w.AddGame({0, 0.4f, 0});
+    auto* picker = w.gui->GetComponent<InventoryGUI>();
+    ASSERT_NE(picker, nullptr);
     w.Step();
+    ASSERT_FALSE(picker->show);
     w.Click(1);
     EXPECT_TRUE(w.map->GetBlock(0, 2, 2).IsEmpty());
     EXPECT_EQ(w.builder->placedCount(), 0);
+    EXPECT_TRUE(picker->show) << "the place button with nothing chosen opens the block picker";
+    EXPECT_TRUE(w.engine.input().cursorVisible);
 }
 
 TEST(Builder, DirectionFacesThePlayer) {
@@ -190,6 +196,20 @@ TEST(Builder, ControlKeysLogTheLightOfThePointedCell) {
     w.Step();
     const std::vector<std::string> expected = {"Sun  12  Light 7", "Sun 3  Light 4"};
     EXPECT_EQ(engine::Log::Lines(), expected);
+}
+
+// The report counted every press: a placement that the map refused (here below the world, under
+// a ceiling at y 0) counted as placed.
+TEST(Builder, OnlyBlocksThatArePlacedAreCounted) {
+    BuildingWorld w;
+    w.Fill(w.stone, {-2, 0, -2}, {2, 0, 2});
+    w.AddPlayer({0, -4.0f, 0});
+    w.builder->SetSelectedBlock(w.glass);
+    w.Look(0, -90);  // straight up at the ceiling's underside
+    w.Step();
+    w.Click(1);
+    EXPECT_TRUE(w.map->GetBlock(0, -1, 0).IsEmpty());
+    EXPECT_EQ(w.engine.CollectReportFields()["edits"]["placed"], 0);
 }
 
 TEST(Builder, EditCountsGoToTheRunReport) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "creatures/HitFlash.h"
+#include "options/Options.h"
+
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
@@ -35,9 +38,8 @@ TEST_P(ZombieZone, HitsThePlayerEvery1_3SecondsOnlyWhileInside) {
     EXPECT_FLOAT_EQ(HPUSTGOLOD::HP_PLAYER, GetParam().health);
     const int hits = int((100 - GetParam().health) / 10);
     EXPECT_EQ(HPUSTGOLOD::blood_screen, hits > 0);
-    int logged = 0;
-    for (const std::string& line : engine::Log::Lines()) logged += line == "-10";
-    EXPECT_EQ(logged, hits);
+    // A hit is no line of the log outside debugging: a long night holds thousands.
+    EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +98,18 @@ TEST(ZombieAI, AHitFlashesTheBodyRedFor0_15Seconds) {
     EXPECT_EQ(CreatureWorld::Color(z->gameObject()), glm::vec4(1));
 }
 
+TEST(ZombieAI, WithFlashesReducedAHitOnlyTingesTheBody) {
+    Options::Current().Set(Options::kReduceFlashes, 1);
+    CreatureWorld w;
+    ZombieAI* z = w.Zombie({0, 0.5f, 0});
+    z->rand_mesto = 99;
+    w.Step();
+    w.Hit(z->gameObject(), "Axe");
+    EXPECT_EQ(z->HP, 70);  // the hit itself is as hard
+    EXPECT_EQ(CreatureWorld::Color(z->gameObject()), HitFlash::kSoft);
+    Options::Current().ResetToDefaults();
+}
+
 struct ApproachCase {
     int rand_mesto;
     glm::vec2 end;  // where it stands (x, z) after a few seconds
@@ -126,10 +140,32 @@ TEST_P(ZombieApproach, WalksAt3UnitsASecondToItsOwnOffsetAroundThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, ZombieApproach,
-                         ::testing::Values(ApproachCase{0, {6, -2}}, ApproachCase{2, {7.3f, -3}},
+                         // Offset 0 is the player's own spot: it stops short, in reach.
+                         ::testing::Values(ApproachCase{0, {5.14619f, -1.71540f}},
+                                           ApproachCase{2, {7.3f, -3}},
                                            ApproachCase{3, {4.9f, -1.5f}},
                                            ApproachCase{9, {7.3f, -3.3f}}, ApproachCase{10, {0, 0}},
                                            ApproachCase{-1, {0, 0}}));
+
+// Whoever walks into whom, a zombie's body stays out of the player's near space, all round.
+TEST(ZombieAI, KeepsOutOfThePlayersNearSpace) {
+    const glm::vec3 starts[] = {
+        {0, 0.5f, 0}, {0.2f, 0.5f, -0.1f}, {-0.5f, 0.5f, 0.3f}, {4, 0.5f, 4}};
+    for (const glm::vec3& start : starts) {
+        CreatureWorld w;
+        w.player->transform().localPosition = glm::vec3(0, 0.5f, 0);
+        ZombieAI* z = w.Zombie(start);
+        z->rand_mesto = 0;  // heads for the player's own spot
+        float nearest = 1e9f;
+        for (int i = 0; i < CreatureWorld::Frames(3.0f); ++i) {
+            w.Step();
+            const glm::vec3 p = z->transform().position();
+            nearest = std::min(nearest, glm::length(glm::vec2(p.x, p.z)));
+        }
+        EXPECT_GE(nearest, ZombieAI::kKeepAway - 1e-4f) << start.x << ", " << start.z;
+        EXPECT_EQ(z->transform().position().y, 0.5f);
+    }
+}
 
 // Counts the jump requests of a zombie walking far toward a player in direction (dx, dz).
 int JumpRequests(float dx, float dz, int checks, float* highest = nullptr) {

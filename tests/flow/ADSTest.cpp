@@ -146,10 +146,7 @@ TEST_F(AdsSchedule, EverySecondEscapeRequestsOneInterstitialHoweverFarApart) {
     Press(engine::Key::Escape);  // a new count
     EXPECT_EQ(recorded().shownMasks(), std::vector<int>{1});
     EXPECT_EQ(ads->canc, 1);
-    std::vector<std::string> lines;
-    for (const std::string& l : engine::Log::Lines())
-        if (l == "esc" || l == "Cancel") lines.push_back(l);
-    EXPECT_EQ(lines, (std::vector<std::string>{"esc", "esc", "Cancel", "esc"}));
+    EXPECT_TRUE(engine::Log::Lines().empty());  // key presses are no news outside debugging
 }
 
 }  // namespace

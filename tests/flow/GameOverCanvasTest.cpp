@@ -6,6 +6,7 @@
 
 #include "flow/DeploymentSettings.h"
 #include "flow/MenuGL.h"
+#include "platform/core/Log.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
@@ -220,9 +221,41 @@ TEST(StoreAddress, KeepsItsPathAndQueryWhateverTheSettingsHold) {
         {"https://shop.test/evil?x=", "a",
          "https://store.example.com/store/apps/details?id=a&hl=ru"},
         {"javascript:alert(1)", "a", "https://store.example.com/store/apps/details?id=a&hl=ru"},
+        // Addresses are hosts too.
+        {"https://10.0.0.2:443", "a", "https://10.0.0.2:443/store/apps/details?id=a&hl=ru"},
+        {"https://[::1]:8443", "a", "https://[::1]:8443/store/apps/details?id=a&hl=ru"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeploymentSettings::StoreAddress(c.site, c.id), c.expected) << c.site;
+
+    // What is no host name and port falls back to the default, in one log line each.
+    const std::string refused[] = {
+        "https://:::",
+        "https://..",
+        "https://-x",
+        "https://x-.test",
+        "https://a..b",
+        "https://shop.test:",
+        "https://shop.test:0",
+        "https://shop.test:99999999",
+        "https://1.2.3.999",
+        "https://[::g]",
+        "https://shop.test\nforged log line",
+        "https://" + std::string(100 * 1024, 'a'),
+        "https://" + std::string(64, 'a') + ".test",
+    };
+    engine::Log::SetEcho(false);
+    for (const std::string& site : refused) {
+        engine::Log::Clear();
+        EXPECT_EQ(DeploymentSettings::StoreAddress(site, "a"),
+                  "https://store.example.com/store/apps/details?id=a&hl=ru")
+            << site.substr(0, 80);
+        ASSERT_EQ(engine::Log::Lines().size(), 1u) << site.substr(0, 80);
+        const std::string& line = engine::Log::Lines()[0];
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_LT(line.size(), 200u) << line;
+    }
+    engine::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "flow/MenuGL.h"
+#include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/MenuScene.h"
 
@@ -45,6 +46,19 @@ TEST_F(Menu, WithoutATrainingSceneTheGameStartsAndTheTrainingStaysOwed) {
     EXPECT_EQ(PlayOnce(false), "Game");
     EXPECT_FALSE(engine::Settings(path).HasKey(MenuGL::kFirstTimeKey));
     EXPECT_EQ(PlayOnce(true), "Train");
+}
+
+TEST_F(Menu, QuitIsOfferedOnlyWhereTheProgramCanQuit) {
+    for (const bool canQuit : {true, false}) {
+        engine::Engine e(engine::Engine::Options{.seed = 1, .settingsPath = path});
+        e.canQuit = canQuit;
+        RegisterMenuScene(e);
+        e.LoadScene("Menu");
+        e.Step(1.0f / 60);
+        const engine::GUIDrawList& drawn = engine::GUI::drawList();
+        EXPECT_TRUE(drawn.HasText("Play") && drawn.HasText("Options")) << canQuit;
+        EXPECT_EQ(drawn.HasText("Quit"), canQuit);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/input/sdl/GameControllerInput.h"
 #include "platform/input/sdl/KeyboardMouseInput.h"
 #include "platform/input/sdl/TouchControls.h"
+#include "platform/render/WorldResolution.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 
@@ -169,7 +170,7 @@ TEST_F(EffectsFixture, TouchControlsGrowAndFadeByTheirMultipliers) {
     EXPECT_LE(touch->alpha(), 1.0f);
 }
 
-TEST_F(EffectsFixture, FieldOfViewAndFrameRateReadoutFollowTheOptionsEveryFrame) {
+TEST_F(EffectsFixture, ViewAndFrameRateReadoutFollowTheOptionsEveryFrame) {
     Options::Current().ResetToDefaults();
     e.scene().Create("Main Camera")->AddComponent<engine::Camera>()->gameObject().tag =
         "MainCamera";
@@ -181,6 +182,8 @@ TEST_F(EffectsFixture, FieldOfViewAndFrameRateReadoutFollowTheOptionsEveryFrame)
 
     Options::Current().Set(Options::kFov, 90);
     Options::Current().Set(Options::kShowFps, 1);
+    std::string error;
+    ASSERT_TRUE(Options::Current().ApplyOverride("render_scale=0.5", error)) << error;
     auto readout = [] {
         for (const auto& c : engine::GUI::drawList().commands())
             if (c.kind == engine::GUIDrawCommand::Kind::Text &&
@@ -190,6 +193,7 @@ TEST_F(EffectsFixture, FieldOfViewAndFrameRateReadoutFollowTheOptionsEveryFrame)
     };
     for (int i = 0; i < 40; ++i) e.Step(1 / 60.f);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 90.0f);
+    EXPECT_FLOAT_EQ(engine::WorldResolution::scale, 0.5f) << "the world drawn at half size";
     EXPECT_EQ(readout(), "60 fps");
     Options::Current().Set(Options::kShowFps, 0);
     e.Step(1 / 60.f);

@@ -72,13 +72,13 @@ struct ScreenFixture : ::testing::Test {
 
 TEST_F(ScreenFixture, PointerButtonsChangeOptionsAtOnce) {
     ASSERT_GE(Where(">").size(), 2u);  // rows below the fold are left out until scrolled to
-    ASSERT_EQ(Where("as designed").size(), 1u);
+    ASSERT_EQ(Where("Near (island)").size(), 1u);
     Click(Where(">")[0]);
     EXPECT_EQ(Options::Current().viewDistance(), 1);
     Click(Where(">")[0]);
     EXPECT_EQ(Options::Current().viewDistance(), 2);
     e.Step(1 / 60.f);  // the value is drawn before its button hears the click
-    EXPECT_EQ(Where("2 columns").size(), 1u);
+    EXPECT_EQ(Where("32 blocks").size(), 1u);  // two columns of 16 blocks all round
     Click(Where("<")[1]);
     EXPECT_FLOAT_EQ(Options::Current().fov(), 55.0f);
     ASSERT_GE(Where("Off").size(), 1u);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "options/Options.h"
@@ -117,6 +119,63 @@ TEST_F(OptionsFile, UnreadableFileReadsAsDefaults) {
     EXPECT_TRUE(fs::is_directory(path));
 }
 
+// What stands at the path is looked at before it is read: a FIFO hung the start, a device was
+// read until memory ran out.
+TEST_F(OptionsFile, OnlyAPlainFileOfAFewKilobytesIsRead) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    std::ofstream((dir / "huge.json").string())
+        << "{\"fov\": 80" << std::string(64 * 1024, ' ') << "}";
+    const std::pair<std::string, std::string> cases[] = {
+        {path, path + ": is a FIFO, not a plain file"},
+        {"/dev/zero", "/dev/zero: is a device, not a plain file"},
+        {(dir / "huge.json").string(), "huge.json: is larger than"},
+    };
+    for (const auto& [at, why] : cases) {
+        SCOPED_TRACE(at);
+        engine::Log::Clear();
+        Options o;
+        EXPECT_FALSE(o.Load(at));
+        ExpectDefaults(o);
+        ASSERT_EQ(engine::Log::Lines().size(), 1u);
+        EXPECT_NE(engine::Log::Lines()[0].find(why), std::string::npos) << engine::Log::Lines()[0];
+    }
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+// A link stays a link, as with the settings and the report; what a killed run left beside the
+// file goes at the next start.
+TEST_F(OptionsFile, SavingWritesThroughALinkAndStaleTemporariesGo) {
+    const fs::path kept = dir / "kept" / "options.json";
+    fs::create_directories(kept.parent_path());
+    std::ofstream(kept) << "{\"fov\": 70}";
+    fs::create_symlink(kept, path);
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const fs::path stale = path + ".tmp" + std::to_string(dead);
+    std::ofstream(stale) << "{";
+
+    Options o;
+    EXPECT_TRUE(o.Load(path));
+    EXPECT_FLOAT_EQ(o.fov(), 70.0f);
+    EXPECT_FALSE(fs::exists(stale));
+    o.Set(Options::kFov, 85);
+    EXPECT_TRUE(fs::is_symlink(path));
+    Options again;
+    EXPECT_TRUE(again.Load(kept.string()));
+    EXPECT_FLOAT_EQ(again.fov(), 85.0f);
+
+    // A write that fails names the file, never the temporary one.
+    std::ofstream(dir / "plain") << "";
+    const std::string below = (dir / "plain" / "options.json").string();
+    Options lost;
+    lost.Load(below);
+    engine::Log::Clear();
+    lost.Set(Options::kFov, 90);
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    EXPECT_EQ(engine::Log::Lines()[0], "options: " + below + ": cannot create (Not a directory)");
+}
+
 TEST_F(OptionsFile, OutOfRangeValuesAreClampedWithOneLine) {
     Write(
         "{\"view_distance\": 40, \"fov\": 10, \"volume_master\": -2, \"ui_scale\": 1.5,"
@@ -201,7 +260,7 @@ TEST(OptionsOverride, BadKeysAndValuesAreNamed) {
     Options o;
     std::string error;
     EXPECT_TRUE(o.ApplyOverride("view_distance=8", error));
-    EXPECT_TRUE(o.ApplyOverride("invert_look=0", error));
+    EXPECT_TRUE(o.ApplyOverride("invert_look=false", error));
     EXPECT_TRUE(o.ApplyOverride("volume_effects=0", error));
     EXPECT_EQ(o.viewDistance(), 8);
     EXPECT_FALSE(o.invertLook());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -187,6 +188,22 @@ TEST(ValueNoise, JoinsAcrossItsEdgesStaysInRangeAndFollowsItsSeed) {
         EXPECT_EQ(v, again.At(t, 1 - t));
     }
     EXPECT_NE(noise.At(0.3f, 0.4f), other.At(0.3f, 0.4f));
+}
+
+TEST(ValueNoise, LatticeRowsRunAlongUInTheOrderTheSeedDrawsThem) {
+    // The seed's values, one row of the lattice after another: (u, v) = (i, j) / period is
+    // value j * period + i, so a picture painted from it is not read transposed.
+    constexpr int kPeriod = 4;
+    std::mt19937 gen(71);
+    std::uniform_real_distribution<float> d(0.0f, 1.0f);
+    float lattice[kPeriod][kPeriod];
+    for (auto& row : lattice)
+        for (float& value : row) value = d(gen);
+    const engine::ValueNoise noise(kPeriod, 71);
+    for (int j = 0; j < kPeriod; ++j)
+        for (int i = 0; i < kPeriod; ++i)
+            EXPECT_EQ(noise.At(float(i) / kPeriod, float(j) / kPeriod), lattice[j][i])
+                << i << ", " << j;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/WorldResolution.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
@@ -65,20 +66,29 @@ std::shared_ptr<engine::Mesh> ColouredCube(const glm::vec4 (&colors)[6],
     return mesh;
 }
 
+// The faces of the test cube (+x, -x, +y, -y, +z, -z) and their colours.
+const glm::vec3 kCubeNormals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                   {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+const glm::vec4 kCubeColors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                                  {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
+
+// An unlit cube of those colours at the origin and a camera to turn around it.
+engine::Camera* AddCubeAndCamera(Engine& engine) {
+    auto* cube = engine.scene().Create("cube");
+    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(kCubeColors, kCubeNormals);
+    cube->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Unlit")};
+    return engine.scene().Create("camera")->AddComponent<engine::Camera>();
+}
+
 TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
     Engine engine{TestEngineOptions()};
     std::string error;
     auto app = OffscreenApp(engine, 96, 64, error);
     if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
-    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    const glm::vec4 colors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
-                                 {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
-    auto* cube = engine.scene().Create("cube");
-    cube->AddComponent<engine::MeshFilter>()->sharedMesh = ColouredCube(colors, normals);
-    cube->AddComponent<engine::MeshRenderer>()->materials = {
-        std::make_shared<engine::Material>("Unlit")};
-    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    const auto& normals = kCubeNormals;
+    const auto& colors = kCubeColors;
+    engine::Camera* camera = AddCubeAndCamera(engine);
 
     for (int f = 0; f < 6; ++f) {
         const glm::vec3 eye = normals[f] * 3.0f;
@@ -103,6 +113,45 @@ TEST(Renderer, LoneCubeShowsEachOfItsSixFacesFromOutside) {
     app->Frame(1 / 60.0f, false);
     EXPECT_EQ(app->renderer().stats().renderersLoaded, 1);
     EXPECT_EQ(app->renderer().stats().renderersDrawn, 0);
+}
+
+// A render scale draws the world smaller and scales it up over the whole screen: the picture is
+// the screen's size, the cube is where it was at full size, and the corners still show the sky.
+TEST(Renderer, AScaledWorldIsDrawnSmallerAndCoversTheScreen) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 96, 64, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine::Camera* camera = AddCubeAndCamera(engine);
+    camera->transform().localPosition = {0, 0, 3};
+    camera->transform().localRotation = engine::LookRotation(glm::vec3(0, 0, -1));
+
+    struct Frame {
+        engine::WorldResolution::Size world;
+        int w, h;
+        std::vector<uint8_t> px;
+    };
+    auto draw = [&](float scale) {
+        engine::WorldResolution::scale = scale;
+        app->Frame(1 / 60.0f, false);
+        Frame f{engine::WorldResolution::lastWorld, 0, 0, {}};
+        f.px = app->ReadPixels(f.w, f.h);
+        return f;
+    };
+    const Frame full = draw(1.0f);
+    const Frame half = draw(0.5f);
+    engine::WorldResolution::Reset();
+    EXPECT_EQ(full.world, (engine::WorldResolution::Size{96, 64}));
+    EXPECT_EQ(half.world, (engine::WorldResolution::Size{48, 32}));
+    ASSERT_EQ(half.w, 96);
+    ASSERT_EQ(half.h, 64);
+    auto at = [](const Frame& f, int x, int y) { return &f.px[(size_t(y) * f.w + x) * 4]; };
+    const int points[][2] = {{48, 32}, {1, 1}, {94, 1}, {1, 62}, {94, 62}};
+    for (const auto& p : points)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(at(half, p[0], p[1])[k], at(full, p[0], p[1])[k], 8)
+                << "pixel " << p[0] << "," << p[1] << " channel " << k;
+    EXPECT_NEAR(at(half, 48, 32)[2], 255, 2) << "the cube's +z face, blue";
 }
 
 TEST(Renderer, ColourChangesGoUpAloneAndShowAtOnce) {

@@ -82,6 +82,22 @@ TEST_F(SettingsFaults, DamagedFilesReadAsDefaultsAndAreReplacedOnTheNextWrite) {
     }
 }
 
+// A FIFO in the file's place hung the game at the Play click, waiting for a writer.
+TEST_F(SettingsFaults, AFifoOrAHugeFileIsRefusedWithOneLine) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    {
+        Settings s(path);
+        EXPECT_EQ(s.GetInt("FirstTimeApp", 4), 4);
+        EXPECT_EQ(LogLinesMentioning(path + ": is a FIFO, not a plain file"), 1);
+    }
+    fs::remove(path);
+    WriteFile("FirstTimeApp=1\n" + std::string(1 << 20, '\n'));
+    engine::Log::Clear();
+    Settings s(path);
+    EXPECT_EQ(s.GetInt("FirstTimeApp", 4), 4);
+    EXPECT_EQ(LogLinesMentioning("is larger than"), 1);
+}
+
 TEST_F(SettingsFaults, UnreadableFileOrADirectoryIsReportedOnce) {
     fs::create_directories(path);
     {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
@@ -86,6 +88,29 @@ TEST_F(SettingsFile, DefaultPathFollowsXdgDataHome) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+}
+
+// With neither variable set the data went to ./.local/share of whatever folder the game was
+// started in: the home folder the system knows for the user is used instead.
+TEST_F(SettingsFile, WithoutHomeTheUsersHomeFolderIsUsed) {
+    const char* names[] = {"HOME", "XDG_DATA_HOME"};
+    std::optional<std::string> saved[2];
+    for (int i = 0; i < 2; ++i) {
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+        unsetenv(names[i]);
+    }
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(Settings::DefaultPath(),
+              (fs::path(pw->pw_dir) / ".local/share/blockisle/settings.txt").string());
+    setenv("HOME", "relative", 1);  // not absolute either
+    EXPECT_EQ(Settings::DefaultPath(),
+              (fs::path(pw->pw_dir) / ".local/share/blockisle/settings.txt").string());
+    for (int i = 0; i < 2; ++i)
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
 }
 
 TEST_F(SettingsFile, UnwritableLocationDoesNotCrash) {

@@ -18,12 +18,16 @@
 #include "options/Options.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/GameScene.h"
 #include "scenes/ProcessState.h"
+#include "scenes/WeatherSetup.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/TestEngine.h"
+#include "timeofday/ToD_Base.h"
 
 namespace {
 
@@ -65,6 +69,51 @@ TEST_F(TrainingScene, BuildsTheLessonsOnTheWorldWithoutSpawnersAndShowsTheFirstH
         EXPECT_EQ(o->name.find("pick-up"), std::string::npos) << o->name;
 }
 
+// On a phone the hints name the on-screen controls, never keys or the mouse; on a desktop the
+// first one names the keys and the mouse.
+TEST_F(TrainingScene, HintsNameTheTouchControlsOnATouchScreenAndTheKeysElsewhere) {
+    for (const bool touch : {true, false}) {
+        engine::Engine engine(TestEngineOptions(1));
+        engine.input().touchScreen = touch;
+        std::string error;
+        ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+        engine.LoadScene("Train");
+        const PigTrainSpawn* script = engine.scene().FindObjectOfType<PigTrainSpawn>(true);
+        ASSERT_NE(script, nullptr);
+        std::vector<std::string> texts;
+        for (const auto& hint : script->text_massiv)
+            texts.push_back(hint->GetComponent<engine::Text>()->text);
+        const std::string& first = texts.front();
+        EXPECT_EQ(first.find("stick") != std::string::npos, touch) << first;
+        EXPECT_EQ(first.find("W A S D") != std::string::npos, !touch) << first;
+        EXPECT_EQ(first.find("mouse") != std::string::npos, !touch) << first;
+        if (!touch) continue;
+        for (const std::string& text : texts)
+            for (const char* desktopWord : {"mouse", "W A S D", "Space", "(F)", "(B)", "(1)"})
+                EXPECT_EQ(text.find(desktopWord), std::string::npos) << text;
+    }
+}
+
+// A player who takes longer than a day over the lessons still learns them in daylight and sun.
+TEST_F(TrainingScene, TheLessonsStayInDaylightUnderASunnySky) {
+    engine::Engine engine(TestEngineOptions(1));
+    std::string error;
+    ASSERT_TRUE(RegisterGameScenes(engine, error)) << error;
+    WeatherSetup::RegisterReport(engine);
+    engine.LoadScene("Train");
+    ToD_Base* clock = engine.scene().FindObjectOfType<ToD_Base>(true);
+    ASSERT_NE(clock, nullptr);
+    // Loading, then a game day and a half.
+    for (int i = 0; i < 700 + 5400; ++i) {
+        engine.Step(1.0f / 60);
+        if (i > 700) {
+            ASSERT_EQ(clock->Get_enCurrTimeset(), Timeset::DAY) << "frame " << i;
+        }
+    }
+    EXPECT_NEAR(clock->Get_fCurrentHour(), 9.0f, 0.01f);
+    EXPECT_EQ(engine.CollectReportFields()["weather"], "sun");
+}
+
 const engine::GUIDrawCommand* Drawn(const std::string& starting) {
     for (const auto& c : engine::GUI::drawList().commands())
         if (c.kind == engine::GUIDrawCommand::Kind::Text && c.text.rfind(starting, 0) == 0)
@@ -97,10 +146,13 @@ TEST_F(TrainingScene, TheHintStaysOnScreenClearOfTheBarsAndTheCrossHairAtAnyUiSc
         ASSERT_EQ(script->step, 2);
         engine.Step(1.0f / 60);
         const engine::GUIDrawCommand* hint = Drawn("Welcome");
-        const engine::GUIDrawCommand* hunger = Drawn("Hunger");
         ASSERT_TRUE(hint) << "no hint";
+        // The third bar itself (its frame), not its label: the label's text ends above the
+        // frame's bottom edge, so a hint over the bar's lower rim would pass it.
+        const engine::GameObject* hunger = engine.scene().Find("GolodBarFrame");
         ASSERT_TRUE(hunger) << "no bars";
-        const engine::Rect r = hint->rect, bars = hunger->rect;
+        const engine::Rect r = hint->rect,
+                           bars = hunger->GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_GE(r.x, -0.5f);
         EXPECT_LE(r.xMax(), c.w + 0.5f);
         EXPECT_GE(r.y, -0.5f);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "content/WeatherSounds.h"
 #include "platform/audio/AudioClip.h"
@@ -21,12 +22,13 @@ namespace {
 
 // A world scene with nothing but a camera, the day-night rig and the weather.
 struct WeatherScene {
-    engine::Engine engine{engine::Engine::Options{.seed = 3, .settingsPath = "/dev/null"}};
+    engine::Engine engine;
     engine::GameObject* camera = nullptr;
     ToD_Base* clock = nullptr;
     Weather_Controller* controller = nullptr;
 
-    explicit WeatherScene(std::optional<WeatherType> kind) {
+    explicit WeatherScene(std::optional<WeatherType> kind, uint64_t seed = 3)
+        : engine(engine::Engine::Options{.seed = seed, .settingsPath = "/dev/null"}) {
         WeatherSetup::startKind = kind;
         engine.RegisterScene("World", [this](engine::Scene& s) {
             camera = s.Create("Main Camera");
@@ -71,6 +73,49 @@ TEST(WeatherSetup, AStormRainsAroundTheCameraWithLightningAndAClosedSky) {
     EXPECT_NE(w.engine.scene().Find("Overcast"), nullptr);
     EXPECT_EQ(w.engine.scene().Find("Clouds"), nullptr);
     EXPECT_LT(engine::RenderSettings::fogColor.r, 0.6f);
+}
+
+TEST(WeatherSetup, EachFallingKindFallsAroundTheCameraAndNoOtherDoes) {
+    struct Case {
+        WeatherType kind;
+        const char* falling;
+    };
+    const Case cases[] = {{WeatherType::RAIN, "Rain"},
+                          {WeatherType::THUNDERSTORM, "Storm Rain"},
+                          {WeatherType::SNOW, "Snow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.falling);
+        WeatherScene w(c.kind);
+        w.engine.Run(6 * 60);
+        ASSERT_EQ(w.controller->en_CurrWeather, c.kind);
+        for (const Case& other : cases) {
+            engine::GameObject* o = w.engine.scene().Find(other.falling);
+            const auto* ps = o ? o->GetComponent<engine::ParticleSystem>() : nullptr;
+            const bool falls = ps && ps->enabled() && ps->emissionEnabled &&
+                               ps->particleCount() > 100 && ps->startColor.a > 0.1f &&
+                               ps->startSize > 0.0f;
+            EXPECT_EQ(falls, &other == &c) << other.falling;
+            if (!falls || &other != &c) continue;
+            // Around the camera: the flakes' or drops' middle is near it, not off in the distance.
+            glm::vec3 sum(0.0f);
+            for (const auto& p : ps->particles()) sum += p.position;
+            const glm::vec3 off =
+                sum / float(ps->particles().size()) - w.camera->transform().position();
+            EXPECT_LT(glm::length(glm::vec2(off.x, off.z)), 25.0f);
+            EXPECT_LT(std::abs(off.y), 20.0f);
+        }
+    }
+}
+
+TEST(WeatherSetup, WithNoKindAskedForTheStartingWeatherIsDrawn) {
+    std::set<WeatherType> started;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        WeatherScene w(std::nullopt, seed);
+        w.engine.Step(1 / 60.0f);
+        started.insert(w.controller->en_CurrWeather);
+    }
+    EXPECT_GE(started.size(), 3u);
+    EXPECT_EQ(started.count(WeatherType::RANDOM), 0u);
 }
 
 TEST(WeatherSetup, TheSkyBelowTheHorizonIsTheFogsColourInEveryKindAndPhase) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/gui/GUI.h"
+
 #include <algorithm>
 
 #include "SurvivalWorld.h"
@@ -129,11 +131,15 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
     };
     EXPECT_NEAR(shade().a, 1.0f, 0.02f);
     EXPECT_EQ(glm::vec3(shade()), glm::vec3(0.2f));
+    // Not a flat grey screen: the words say the player sleeps and the time runs on.
+    EXPECT_TRUE(engine::GUI::drawList().HasText("Sleeping..."));
+    EXPECT_TRUE(engine::GUI::drawList().HasText("awake in 8 s"));
     w.Step(60 * 10 - 150 - 2);
     EXPECT_TRUE(InvOpenClose::sleep_not);
     w.Step(3);
     EXPECT_FALSE(InvOpenClose::sleep_not);
     EXPECT_EQ(HPUSTGOLOD::USTALOST_PLAYER, 100.0f);
+    EXPECT_FALSE(engine::GUI::drawList().HasText("Sleeping..."));
     EXPECT_EQ(w.player->transform().position(), stood);
     EXPECT_TRUE(w.hands->gameObject().activeSelf());
     EXPECT_EQ(engine::Camera::current(), w.camera->GetComponent<engine::Camera>());
@@ -142,8 +148,8 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
     EXPECT_NEAR(shade().a, 0.7f, 0.01f);  // the fade back starts at 0.7 ...
     w.Step(110);
     EXPECT_LE(shade().a, 0.0f);  // ... and is gone within 1.75 s
-    EXPECT_NE(std::find(engine::Log::Lines().begin(), engine::Log::Lines().end(), "Sleep"),
-              engine::Log::Lines().end());
+    // Neither the sleep nor every frame of the waking fade is a line of the log.
+    EXPECT_TRUE(engine::Log::Lines().empty()) << engine::Log::Lines().front();
 }
 
 TEST(Panel, WalkingAwayFromTheBedMeansNoSleepUntilBackBesideIt) {
@@ -184,7 +190,7 @@ TEST(Panel, TheTrainingPlacesTheBedButNeverSleeps) {
     w.panel->Bed_Button();
     w.Step(60);
     EXPECT_FALSE(InvOpenClose::sleep_not);
-    EXPECT_EQ(engine::Log::Lines(), std::vector<std::string>{"Sleep"});
+    EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
 }  // namespace

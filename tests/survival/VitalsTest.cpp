@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "options/Options.h"
+
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/runtime/Engine.h"
@@ -110,6 +112,19 @@ TEST(Vitals, AHurtFlashesTheOverlayForAFifthOfASecond) {
     EXPECT_EQ(s.overlay->color.a, 0.328f);
     s.Run(2);
     EXPECT_EQ(s.overlay->color.a, 0.0f);
+}
+
+TEST(Vitals, WithFlashesReducedAHurtOnlyTingesTheOverlay) {
+    Options::Current().Set(Options::kReduceFlashes, 1);
+    VitalsScene s;
+    s.Run(1);
+    V::blood_screen = true;
+    s.Run(1);
+    EXPECT_EQ(s.overlay->color.a, HPUSTGOLOD::kReducedBloodAlpha);
+    EXPECT_LT(HPUSTGOLOD::kReducedBloodAlpha, HPUSTGOLOD::kBloodAlpha / 2);
+    s.Run(13);
+    EXPECT_EQ(s.overlay->color.a, 0.0f);
+    Options::Current().ResetToDefaults();
 }
 
 TEST(Vitals, AtZeroHealthTheGameFreezesOnTheGameOverScreen) {

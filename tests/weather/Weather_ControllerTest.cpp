@@ -80,6 +80,25 @@ TEST(WeatherController, RandomDayCountsStayBelowTheMaximum) {
     EXPECT_EQ(*seen.rbegin(), 9);
 }
 
+TEST(WeatherController, ChangesOnTheDayTheCountReachesInBothDayCountPaths) {
+    for (const bool randomDays : {false, true}) {
+        SCOPED_TRACE(randomDays ? "random day counts" : "fixed day count");
+        WeatherRig r;
+        r.controller->en_CurrWeather = WeatherType::SUN;
+        r.controller->_bUseRandomDaysWeather = randomDays;
+        r.controller->_iChangeWeatherAfterDays = 3;
+        r.controller->_iMinAmountOfDaysToNewWeather = 3;  // draws from [3, 4): always 3
+        r.controller->_iMaxAmountOfDaysToNewWeather = 4;
+        r.Step();
+        r.controller->_iAmountOfDaysSinceLastWeather = 2;
+        r.Step();
+        EXPECT_EQ(r.controller->_iAmountOfDaysSinceLastWeather, 2) << "changed a day early";
+        r.controller->_iAmountOfDaysSinceLastWeather = 3;
+        r.Step();
+        EXPECT_EQ(r.controller->_iAmountOfDaysSinceLastWeather, 0) << "no change on day 3";
+    }
+}
+
 TEST(WeatherController, ADisallowedDrawIsDrawnAgain) {
     WeatherRig r;
     r.controller->en_CurrWeather = WeatherType::SUN;

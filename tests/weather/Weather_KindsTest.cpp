@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "options/Options.h"
+
 #include "WeatherRig.h"
 #include "platform/scene/Transform.h"
 
@@ -63,6 +65,24 @@ TEST(WeatherKinds, LeavingRainStopsTheDropsAtOnceAndTheObjectAfterFiveSeconds) {
     EXPECT_TRUE(r.rainObject->activeSelf());
     EXPECT_TRUE(WeatherRig::Emitting(r.rainObject));
     EXPECT_GT(WeatherRig::Volume(r.rainObject), 0.0f);
+}
+
+// With flashes reduced the bolt still lights the world, softly: never the white screen of a
+// full-strength flash.
+TEST(WeatherKinds, WithFlashesReducedLightningOnlyBrightensSoftly) {
+    Options::Current().Set(Options::kReduceFlashes, 1);
+    Started r(WeatherType::THUNDERSTORM);
+    r.Run(5.1f);
+    engine::GameObject* flash = r.engine.scene().Find("ThunderLighting");
+    ASSERT_NE(flash, nullptr);
+    auto* light = flash->GetComponent<engine::Light>();
+    r.storm->_fTimerForNextLighting = r.storm->_fTimeForNextLighting - 0.01f;
+    r.Step();
+    EXPECT_GT(light->intensity, 0.0f);
+    EXPECT_LE(light->intensity, Weather_Thunderstorm::kReducedLightningIntensity);
+    r.Run(0.45f);
+    EXPECT_EQ(light->intensity, 0.0f);
+    Options::Current().ResetToDefaults();
 }
 
 TEST(WeatherKinds, ThunderstormFlashesAtItsPlaceAndTheFlashGoesWithTheStorm) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#ifndef __EMSCRIPTEN__
 #include "platform/audio/sdl/AlsaErrorSilencer.h"
+#endif
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -24,7 +26,9 @@ bool AudioDevice::Open(bool mute) {
         return false;
     }
     if (device) return true;
-    AlsaErrorSilencer::Install();
+#ifndef __EMSCRIPTEN__
+    AlsaErrorSilencer::Install();  // desktop only: the browser has no ALSA to quiet
+#endif
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("audio: no sound (") + SDL_GetError() + ")");
         return false;

@@ -291,15 +291,7 @@ void Renderer::DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& v
     // shaded; then the far sea and the sky fill only the pixels it left (see kWorldDepth).
     DepthRange(0.0, kWorldDepth);
     DrawItems(opaque_, Queue::Opaque);
-    // Cut-out surfaces: their depth first, then their colour where they are in front (see the
-    // surface shader); the colour pass leaves the depth buffer as the first pass made it.
-    DrawCutoutDepth(cutout_);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glDepthMask(GL_FALSE);
     DrawItems(cutout_, Queue::Cutout);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     DrawFarSea(camera, aspect, eye);
     DepthRange(0.0, 1.0);
     sky_.Draw(scene, view, proj, skyLight);
@@ -350,37 +342,6 @@ void Renderer::DrawFarSea(const Camera& camera, float aspect, const glm::vec3& e
     ++stats_.drawCalls;
     glEnable(GL_CULL_FACE);
     DepthRange(0.0, kWorldDepth);
-}
-
-void Renderer::DrawCutoutDepth(const std::vector<Item>& items) {
-    if (items.empty()) return;
-    Shader& s = surfaces_.CutoutDepth();
-    s.Use();
-    s.Set("uViewProj", frameUniforms_.viewProj);
-    s.Set("uTexture", 0);
-    glActiveTexture(GL_TEXTURE0);
-    // Plants are seen from both sides.
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    const Material* current = nullptr;
-    for (const Item& it : items) {
-        if (it.material != current) {
-            current = it.material;
-            glBindTexture(GL_TEXTURE_2D, textures_.Get(current->mainTexture));
-        }
-        s.Set("uModel", it.model);
-        glBindVertexArray(it.mesh->vao);
-        const auto& sub = it.mesh->subMeshes[size_t(it.subMesh)];
-        const size_t indexSize = it.mesh->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-        for (int k = 0; k < it.rangeCount; ++k) {
-            const FaceGroups::Range& range = it.ranges[size_t(k)];
-            glDrawElements(
-                GL_TRIANGLES, range.count, it.mesh->indexType,
-                reinterpret_cast<void*>(sub.byteOffset + size_t(range.first) * indexSize));
-            ++stats_.drawCalls;
-        }
-    }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Renderer::DrawItems(std::vector<Item>& items, Queue queue) {

@@ -104,8 +104,6 @@ class Renderer {
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
-    // The depth of the cut-out queue, drawn before its colour.
-    void DrawCutoutDepth(const std::vector<Item>& items);
     void DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye);
     // The three steps of a frame: sort the visible sub-meshes into the queues, draw the queues
     // and the particles, then free what the caches no longer use and note their counts.

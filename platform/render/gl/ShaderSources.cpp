@@ -7,11 +7,6 @@ namespace engine::shaders {
 // (block light levels in r, g, b, sunlight in a), UNLIT ignores lights, neither means lit by the
 // scene's lights; CUTOUT drops the texels under half opacity; WATER is 1 for the world's water
 // surfaces and 2 for the far sea plane; SEA is on while the far sea is drawn, the eye above it.
-// CUTOUT surfaces are drawn in two passes: kCutoutDepthFragment settles their depth, dropping the
-// texels under half opacity; then the surface program shades, with the depth test at "less or
-// equal" and without depth writes, only what is in front, giving the dropped texels an alpha of 0
-// under blending instead of discarding them, so that hidden layers fail the depth test before
-// they are shaded.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -19,8 +14,6 @@ layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-// The depth pass of cut-out surfaces must land on the very depths of their shading pass.
-invariant gl_Position;
 out vec3 vWorld;
 out vec2 vUV;
 #if CHUNK
@@ -155,7 +148,7 @@ vec4 seaLook(vec4 color, vec3 n, vec3 light) {
 void main() {
     vec4 texel = texture(uTexture, vUV);
 #if CUTOUT
-    float kept = texel.a < 0.5 ? 0.0 : 1.0;
+    if (texel.a < 0.5) discard;
 #endif
 #if CHUNK && WATER == 0
     float face = vFace;
@@ -193,22 +186,7 @@ void main() {
     float haze = 1.0;
 #endif
     float keep = min(exp(-uFogDensity * haze * d), clamp(2.0 - d * uFogEndScale, 0.0, 1.0));
-#if CUTOUT
-    // Blended by this alpha onto the colour, leaving the frame's alpha alone.
-    fragColor = vec4(mix(uFogColor, color.rgb, keep), kept);
-#else
     fragColor = vec4(mix(uFogColor, color.rgb, keep), color.a);
-#endif
-}
-)";
-
-const char* const kCutoutDepthFragment = R"(
-in vec2 vUV;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-    if (texture(uTexture, vUV).a < 0.5) discard;
-    fragColor = vec4(0.0);
 }
 )";
 

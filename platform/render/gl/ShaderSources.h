@@ -5,8 +5,6 @@ namespace engine::shaders {
 // Bodies of the built-in programs, without the version line (see Shader::Header).
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
-// The depth pass of cut-out surfaces, after kSurfaceVertex.
-extern const char* const kCutoutDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;

@@ -68,9 +68,7 @@ bool SurfacePrograms::Init(std::string& error) {
                             defines + shaders::kSurfaceFragment, error))
                         return false;
                 }
-    const std::string defines = Defines({Lighting::Unlit, true, Water::None, false});
-    return cutoutDepth_.Build("surface cut-out depth", defines + shaders::kSurfaceVertex,
-                              defines + shaders::kCutoutDepthFragment, error);
+    return true;
 }
 
 Shader& SurfacePrograms::Get(Variant v) {

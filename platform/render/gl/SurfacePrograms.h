@@ -28,8 +28,6 @@ class SurfacePrograms {
     // The program of `v`; water variants exist only for block-world surfaces without cut-out, and
     // the far sea only with `sea` set: other requests fall back to the nearest one that exists.
     Shader& Get(Variant v);
-    // The depth pass of cut-out surfaces: their depth without their colour.
-    Shader& CutoutDepth() { return cutoutDepth_; }
     // Index of the program of `v` in [0, kCount), after that fallback.
     static int Index(Variant v);
     // The switch lines put before the shader bodies for `v`.
@@ -43,7 +41,6 @@ class SurfacePrograms {
   private:
     static Variant Normalised(Variant v);
     std::array<Shader, kCount> programs_;
-    Shader cutoutDepth_;
 };
 
 }  // namespace engine
