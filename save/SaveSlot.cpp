@@ -6,47 +6,20 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
 
-// Far more than any island a player builds (10,000 changed cells take about 250 KB).
-constexpr uintmax_t kMaxSaveBytes = 256u << 20;
-
-enum class ReadResult { Missing, Read, Unreadable };
-
-ReadResult ReadPlainFile(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return ReadResult::Missing;
-    if (status.type() != std::filesystem::file_type::regular) {
-        why = "not a plain file";
-        return ReadResult::Unreadable;
-    }
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSaveBytes) {
-        why = ec ? "cannot be read" : "too large";
-        return ReadResult::Unreadable;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (!in && !in.eof()) {
-        why = "cannot be read";
-        return ReadResult::Unreadable;
-    }
-    text = out.str();
-    return ReadResult::Read;
-}
+// Far more than any island a player builds (10,000 changed cells take about 140 KB).
+constexpr size_t kMaxSaveBytes = 256u << 20;
 
 std::string Stamp(std::time_t t, const char* format) {
     std::tm tm{};
@@ -63,7 +36,10 @@ std::string SaveSlot::PathBeside(const std::string& settingsPath) {
     return (std::filesystem::path(settingsPath).parent_path() / kFileName).string();
 }
 
-SaveSlot::SaveSlot(std::string path) : path_(std::move(path)) {}
+SaveSlot::SaveSlot(std::string path) : path_(std::move(path)) {
+    // What a run killed while writing left beside the save.
+    engine::FileWriter::RemoveStaleTemporaries(path_);
+}
 
 SaveSlot::~SaveSlot() {
     Flush();
@@ -79,9 +55,13 @@ void SaveSlot::Refresh() {
     Flush();
     kept_.reset();
     std::string text, why;
-    const ReadResult read = ReadPlainFile(path_, text, why);
-    if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Unreadable) {
+    const engine::FileReader::Result read =
+        engine::FileReader::ReadStored(path_, kMaxSaveBytes, text, why);
+    if (read == engine::FileReader::Result::Missing) return;
+    if (read == engine::FileReader::Result::Refused) {
+        // The reader's reason names the path already.
+        const std::string prefix = path_ + ": ";
+        if (why.rfind(prefix, 0) == 0) why = why.substr(prefix.size());
         SetAside(why);
         return;
     }
