@@ -55,8 +55,14 @@ void SaveSlot::Refresh() {
     Flush();
     kept_.reset();
     std::string text, why;
-    const engine::FileReader::Result read =
-        engine::FileReader::ReadStored(path_, kMaxSaveBytes, text, why);
+    // The reader makes room for its whole limit, so the limit follows the file's size (with room
+    // for a newer save taking its place meanwhile) up to the most a save may be.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path_, ec);
+    const size_t limit = ec ? size_t{1} << 20
+                            : static_cast<size_t>(std::min<uintmax_t>(
+                                  kMaxSaveBytes, std::max<uintmax_t>(size * 2, 1u << 16)));
+    const engine::FileReader::Result read = engine::FileReader::ReadStored(path_, limit, text, why);
     if (read == engine::FileReader::Result::Missing) return;
     if (read == engine::FileReader::Result::Refused) {
         // The reader's reason names the path already.
