@@ -70,6 +70,26 @@ MenuLayout LayOut(float w, float h, float scale, int count) {
     return l;
 }
 
+// A screen too low for the column of buttons (a small phone held sideways): the name at the top
+// and the buttons two by two under it, their text shrunk to fit if it must.
+MenuLayout Compact(MenuLayout l, float w, float h) {
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.16f);
+    const glm::vec2 size = l.titleStyle.CalcSize("Blockisle");
+    l.title = Rect((w - size.x) * 0.5f, margin, size.x, size.y);
+    const float bh = l.buttons[0].height;
+    const float bw = std::min(l.buttons[0].width, (w - 2 * margin - gap) * 0.5f);
+    const float widest = l.buttonStyle.CalcSize("Continue").x;
+    const float pad = 2 * l.buttonStyle.padding;
+    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
+    const float top = l.title.yMax() + margin;
+    for (int i = 0; i < l.count; ++i)
+        l.buttons[i] = Rect(w * 0.5f - bw - gap * 0.5f + static_cast<float>(i % 2) * (bw + gap),
+                            top + static_cast<float>(i / 2) * (bh + gap), bw, bh);
+    return l;
+}
+
 // `text` broken into lines no wider than `width`, at spaces.
 std::vector<std::string> WrapLines(const engine::GUIStyle& style, const std::string& text,
                                    float width) {
@@ -227,8 +247,9 @@ void MenuGL::OnGUI() {
 
     const bool offersContinue = OffersContinue();
     const int count = (offersContinue ? 5 : 4) - (engine().canQuit ? 0 : 1);
-    const MenuLayout l = LayOut(
+    MenuLayout l = LayOut(
         w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s, count).Fits(w, h); }), count);
+    if (!l.Fits(w, h)) l = Compact(l, w, h);
     GUI::Label(l.title, "Blockisle", l.titleStyle);
     const std::string notice = resume ? resume->Notice() : std::string();
     if (!notice.empty()) {
