@@ -37,8 +37,10 @@ std::string SaveSlot::PathBeside(const std::string& settingsPath) {
 }
 
 SaveSlot::SaveSlot(std::string path) : path_(std::move(path)) {
+    // No data folder: nothing is kept, nothing read.
+    blocked_ = path_.empty();
     // What a run killed while writing left beside the save.
-    engine::FileWriter::RemoveStaleTemporaries(path_);
+    if (!blocked_) engine::FileWriter::RemoveStaleTemporaries(path_);
 }
 
 SaveSlot::~SaveSlot() {
@@ -54,6 +56,7 @@ SaveSlot::~SaveSlot() {
 void SaveSlot::Refresh() {
     Flush();
     kept_.reset();
+    if (path_.empty()) return;
     std::string text, why;
     // The reader makes room for its whole limit, so the limit follows the file's size (with room
     // for a newer save taking its place meanwhile) up to the most a save may be.
@@ -196,7 +199,10 @@ void SaveSlot::WriteNow(const SaveData& data) {
 
 nlohmann::json SaveSlot::Report() {
     SaveNow();
-    nlohmann::json r = {{"path", path_}, {"changed_cells", nullptr}, {"last_write", nullptr}};
+    nlohmann::json r = {{"path", path_.empty() ? nlohmann::json(nullptr) : nlohmann::json(path_)},
+                        {"changed_cells", nullptr},
+                        {"last_write", nullptr}};
+    if (path_.empty()) return r;
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return r;
     r["last_write"] = Stamp(st.st_mtime, "%Y-%m-%dT%H:%M:%SZ");
