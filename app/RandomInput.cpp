@@ -168,4 +168,12 @@ void RandomInput::Poll(long /*frame*/, engine::InputFrame& into) {
         into.keysPressed.insert(engine::Key::Escape);
         sincePause_ = 0;
     }
+    // Likewise a picker it did not open (placing with no block chosen opens it) is closed,
+    // with the picker's own key, so the walk goes on.
+    const bool picking = actions_[currentIndex_].name == "picker";
+    sincePicker_ = view_ && seen_.pickerOpen && !seen_.paused && !picking ? sincePicker_ + 1 : 0;
+    if (sincePicker_ >= kUnaskedPauseFrames) {
+        into.keysPressed.insert(engine::Key::E);
+        sincePicker_ = 0;
+    }
 }

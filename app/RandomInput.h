@@ -71,6 +71,7 @@ class RandomInput : public engine::InputSource {
     int at_ = 0;
     float walkX_ = 0, walkY_ = 0;  // walking goes on under the other actions
     long sincePause_ = 0;          // frames the pause screen has been up unasked
+    long sincePicker_ = 0;         // frames the block picker has been open unasked
     long travelled_ = 0;           // frames of travelling, for the jump rhythm
     glm::vec2 lastGround_{0.0f};   // where the travelling player stood a while ago
     long stuck_ = 0;               // times it was found not getting on

@@ -10,21 +10,16 @@
 #include "character/BlockCharacterCollision.h"
 #include "character/CharacterCollider.h"
 #include "character/MapRayIntersection.h"
-#include "creatures/PigTrainSpawn.h"
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
-#include "survival/PlayerCOntr.h"
+#include "shared/SharedState.h"
 #include "world/BlockData.h"
 #include "world/Map.h"
 
 namespace {
-
-int ToCell(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 engine::GameObject* FindCamera(engine::GameObject& player) {
     if (auto* cam = player.GetComponentInChildren<engine::Camera>(true)) return &cam->gameObject();
@@ -36,7 +31,6 @@ engine::GameObject* FindCamera(engine::GameObject& player) {
 
 void Builder::Start() {
     engine::Scene& scene = gameObject().scene();
-    FindHands();
     if (engine::GameObject* cam = FindCamera(gameObject())) cameraTrans = cam->handle();
     if (auto* c = gameObject().GetComponent<CharacterCollider>())
         characterCollider = c->handle<CharacterCollider>();
@@ -69,11 +63,7 @@ std::optional<Vector3i> Builder::GetCursor(bool inside) const {
     Ray ray;
     ray.origin = cam->transform().position();
     ray.direction = glm::normalize(cam->transform().forward());
-    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(*m, ray, kReach);
-    if (!hit) return std::nullopt;
-    const glm::vec3 step = ray.direction * kSurfaceOffset;
-    const glm::vec3 p = inside ? *hit + step : *hit - step;
-    return Vector3i(ToCell(p.x), ToCell(p.y), ToCell(p.z));
+    return MapRayIntersection::Cursor(*m, ray, kReach, inside);
 }
 
 BlockDirection Builder::GetDirection(const glm::vec3& dir) {
@@ -82,16 +72,8 @@ BlockDirection Builder::GetDirection(const glm::vec3& dir) {
     return dir.x >= 0 ? BlockDirection::X_PLUS : BlockDirection::X_MINUS;
 }
 
-void Builder::FindHands() {
-    if (engine::GameObject* hand = gameObject().scene().FindWithTag("Hand"))
-        if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
-}
-
-bool Builder::HandsEmpty() {
-    // Hands made after the builder started are found on first use.
-    if (!pc) FindHands();
-    // Without hands in the scene there is nothing to hold.
-    return !pc || pc->name_weapon == "no";
+bool Builder::HandsEmpty() const {
+    return !handsHold || !handsHold();
 }
 
 bool Builder::PointerOverWindow() const {
@@ -114,7 +96,8 @@ void Builder::Remove() {
     const std::optional<Vector3i> c = GetCursor(true);
     if (!c) return;
     // The training script must see the flag before the world changes under it.
-    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_destroy_train = true;
+    if (engine().scene().name() == SceneNames::Train)
+        SharedState::training.block_destroy_train = true;
     map->SetBlockAndRecompute(BlockData(), *c);
     ++removed_;
 }
@@ -139,7 +122,7 @@ void Builder::Place() {
     // out of its reach, and a block written over its own kind adds nothing.
     if (map->GetBlock(*c) != placed || before == placed) return;
     ++placed_;
-    if (engine().scene().name() == SceneNames::Train) PigTrainSpawn::block_set_train = true;
+    if (engine().scene().name() == SceneNames::Train) SharedState::training.block_set_train = true;
 }
 
 void Builder::ShowCursor() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <glm/glm.hpp>
 
+#include "character/MapRayIntersection.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
@@ -16,7 +18,6 @@ class Transform;
 }  // namespace engine
 class CharacterCollider;
 class Map;
-class PlayerCOntr;
 
 // The player's block tool, on the player object. Every frame it finds the cell the camera points
 // at and shows the cursor there; with empty hands the primary pointer button removes the pointed
@@ -27,7 +28,7 @@ class Builder : public engine::Component {
   public:
     static constexpr float kReach = 10.0f;
     // How far past the hit surface (into the block or back out of it) the pointed cell is taken.
-    static constexpr float kSurfaceOffset = 0.01f;
+    static constexpr float kSurfaceOffset = MapRayIntersection::kSurfaceOffset;
 
     void Start() override;
     void Update() override;
@@ -54,11 +55,13 @@ class Builder : public engine::Component {
     engine::Handle<CharacterCollider> characterCollider;
     engine::Handle<Map> map;
     const Block* selectedBlock = nullptr;
-    engine::Handle<PlayerCOntr> pc;
+    // Whether the player's hands hold an item, which keeps the buttons from building. The hands
+    // are survival's, so the scene's set-up tells (ConnectHands in scenes/BuildingScene.h); none
+    // means there is nothing to hold.
+    std::function<bool()> handsHold;
 
   private:
-    void FindHands();
-    bool HandsEmpty();
+    bool HandsEmpty() const;
     // While the pause screen or the block picker is up, pointer presses belong to their windows.
     bool PointerOverWindow() const;
     void LogLight(bool inside, const char* sunLabel) const;

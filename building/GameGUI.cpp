@@ -3,6 +3,7 @@
 #include "options/Options.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/gui/UiScale.h"
 
 void GameGUI::OnGUI() {
@@ -16,6 +17,7 @@ void GameGUI::OnGUI() {
     const float cx = static_cast<float>(engine::Screen::width()) * 0.5f;
     const float cy = static_cast<float>(engine::Screen::height()) * 0.5f;
     const engine::Rect r(cx - size.x * 0.5f, cy - size.y * 0.5f, size.x, size.y);
+    const engine::UiLayout::Group crossHair("Cross-hair", engine::UiPiece::Kind::Image);
     style.textColor = glm::vec4(0.0f, 0.0f, 0.0f, 0.85f);
     const float d = 1.5f * pt;
     for (const glm::vec2 o :

@@ -1,12 +1,16 @@
 #include "building/InventoryGUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "building/Builder.h"
 #include "building/GUIManager.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/GUILayout.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/runtime/Engine.h"
 #include "world/Block.h"
 #include "world/BlockSet.h"
@@ -38,9 +42,27 @@ void InventoryGUI::Open() {
 
 void InventoryGUI::OnGUI() {
     if (!show) return;
+    const engine::GUI::Layer above(engine::GUI::Layer::kScreens);  // over the HUD
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
-    const engine::Rect r(w * 0.25f, h * 0.2f, w * 0.5f, h * 0.6f);
+    // Half the screen, but on a small screen as much of it as keeps the cells a fingertip wide.
+    const float margin = std::min(w, h) * 0.04f;
+    const float rw = std::max(w * 0.5f, std::min(w - 2 * margin, kLeastWidth));
+    const float rh = std::max(h * 0.6f, std::min(h - 2 * margin, kLeastHeight));
+    engine::Rect r((w - rw) * 0.5f, (h - rh) * 0.5f, rw, rh);
+    // Off what still takes taps around it: the panel's buttons below, the touch controls.
+    const engine::Input& in = engine().input();
+    std::vector<engine::Rect> clear = in.SourceAreas();
+    for (const engine::Rect& a : in.GuiAreas()) clear.push_back(a);
+    float top = r.y, bottom = r.yMax();
+    for (const engine::Rect& a : clear) {
+        if (a.x >= r.xMax() || a.xMax() <= r.x || a.y >= bottom || a.yMax() <= top) continue;
+        if (a.center().y < h * 0.5f)
+            top = std::max(top, a.yMax() + margin * 0.5f);
+        else
+            bottom = std::min(bottom, a.y - margin * 0.5f);
+    }
+    if (bottom - top >= kFingertip * 2) r = engine::Rect(r.x, top, r.width, bottom - top);
     engine::GUILayout::Window(
         0, r, [this](int id) { DoInventoryWindow(id); }, "Inventory");
 }
@@ -50,7 +72,10 @@ void InventoryGUI::DoInventoryWindow(int) {
     Builder* b = builder.get();
     if (!set || !b) return;
     // Closes as the E key does, for players without one.
-    if (engine::GUILayout::Button("Close")) {
+    engine::GUIStyle close = engine::GUI::currentSkin().button;
+    close.alignment = engine::TextAnchor::MiddleCenter;
+    const float closeWidth = std::max(close.CalcSize("Close").x + 24.0f, kFingertip * 2);
+    if (engine::GUI::Button(engine::GUILayout::GetRect(closeWidth, kFingertip), "Close", close)) {
         show = false;
         engine().input().cursorVisible = false;
         engine().input().cursorLock = engine::Input::CursorLock::Locked;
@@ -61,9 +86,13 @@ void InventoryGUI::DoInventoryWindow(int) {
 const Block* InventoryGUI::DrawInventory(const BlockSet& blockSet, glm::vec2& scrollPosition,
                                          const Block* selected) {
     scrollPosition = engine::GUILayout::BeginScrollView(scrollPosition);
-    for (int i = 0; i < blockSet.GetCount(); i += kColumns) {
+    // As many columns as stay a fingertip wide, up to the designed number.
+    const int columns =
+        std::clamp(static_cast<int>(engine::GUI::clip().width / (kFingertip + kCellInset + 4.0f)),
+                   1, kColumns);
+    for (int i = 0; i < blockSet.GetCount(); i += columns) {
         engine::GUILayout::BeginHorizontal();
-        for (int j = 0; j < kColumns; ++j) {
+        for (int j = 0; j < columns; ++j) {
             // Past the end of the set the lookup gives none, which leaves the cell empty.
             const Block* block = blockSet.GetBlock(i + j);
             const bool marked = selected != nullptr && block == selected;
@@ -77,25 +106,54 @@ const Block* InventoryGUI::DrawInventory(const BlockSet& blockSet, glm::vec2& sc
 
 bool InventoryGUI::DrawBlock(const Block* block, bool selected) {
     const engine::Rect cell = engine::GUILayout::GetAspectRect(1.0f);
-    if (selected) {
-        // A bright frame and fill that cannot be missed.
-        engine::GUIStyle mark;
-        mark.background = {1.0f, 0.85f, 0.2f, 0.45f};
-        mark.border = {1.0f, 0.85f, 0.2f, 1.0f};
-        engine::GUI::Box(cell, {}, mark);
-    }
-    const engine::Rect preview(cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
-                               cell.width - kCellInset, cell.height - kCellInset);
     if (block == nullptr) return false;
-    const bool clicked = block->DrawPreview(preview);
+    bool clicked;
+    int piece;
+    {
+        // The cell is one button, however many calls draw it.
+        const engine::UiLayout::Group button(block->GetName(), engine::UiPiece::Kind::Button, true);
+        piece = button.index();
+        engine::GUI::ReportPiece(engine::UiPiece::Kind::Button, block->GetName(), cell, true);
+        if (selected) {
+            // A bright frame and fill that cannot be missed.
+            engine::GUIStyle mark;
+            mark.background = {1.0f, 0.85f, 0.2f, 0.45f};
+            mark.border = {1.0f, 0.85f, 0.2f, 1.0f};
+            engine::GUI::Box(cell, {}, mark);
+        }
+        const engine::Rect preview(cell.x + kCellInset * 0.5f, cell.y + kCellInset * 0.5f,
+                                   cell.width - kCellInset, cell.height - kCellInset);
+        clicked = block->DrawPreview(preview);
+    }
+    const engine::UiLayout::Labels labels(piece);
     // The name along the cell's foot, small enough to fit its width.
     engine::GUIStyle name;
     name.alignment = engine::TextAnchor::LowerCenter;
     name.background = {0.0f, 0.0f, 0.0f, 0.55f};
     name.padding = 1;
-    const std::string& text = block->GetName();
-    name.fontSize = std::clamp(
-        cell.width / (0.62f * static_cast<float>(std::max<size_t>(text.size(), 1))), 8.0f, 16.0f);
+    // On one line if it reads there, else broken at its middlemost space.
+    std::string text = block->GetName();
+    const float room = cell.width - 2 * name.padding;
+    const auto fit = [&](const std::string& t) {
+        return std::min(16.0f, room / std::max(engine::GUIStyle::MeasureText(t, 1.0f).x, 1.0f));
+    };
+    name.fontSize = fit(text);
+    if (name.fontSize < 10.0f) {
+        size_t best = std::string::npos;
+        for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+            if (best == std::string::npos ||
+                std::abs(static_cast<float>(i) - text.size() * 0.5f) <
+                    std::abs(static_cast<float>(best) - text.size() * 0.5f))
+                best = i;
+        if (best != std::string::npos) {
+            std::string broken = text;
+            broken[best] = '\n';
+            if (fit(broken) > name.fontSize) {
+                text = broken;
+                name.fontSize = fit(text);
+            }
+        }
+    }
     const glm::vec2 size = name.CalcSize(text);
     engine::GUI::Label(
         engine::Rect(cell.x + (cell.width - size.x) * 0.5f, cell.yMax() - size.y, size.x, size.y),

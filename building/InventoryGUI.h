@@ -15,6 +15,9 @@ class Builder;
 class InventoryGUI : public engine::Component {
   public:
     static constexpr int kColumns = 8;
+    // Least size of the window on a small screen, and of anything tapped in it.
+    static constexpr float kLeastWidth = 400.0f, kLeastHeight = 300.0f;
+    static constexpr float kFingertip = 44.0f;
     // How much smaller than its cell a preview is drawn, in pixels across.
     static constexpr float kCellInset = 5.0f;
 

@@ -20,10 +20,16 @@ struct PauseLayout {
     // On screen, the buttons under the title and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
-        for (const engine::Rect& b : buttons)
-            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
-                                               b.height + 2 * margin)))
-                return false;
+        for (const engine::Rect& b : buttons) {
+            const engine::Rect around(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                      b.height + 2 * margin);
+            if (input.OverlapsGui(around)) return false;
+            // Nor on the touch controls that still take taps (pause and picker).
+            for (const engine::Rect& c : input.SourceAreas())
+                if (around.x < c.xMax() && c.x < around.xMax() && around.y < c.yMax() &&
+                    c.y < around.yMax())
+                    return false;
+        }
         return buttons[2].yMax() <= h - margin && buttons[0].x >= margin && title.x >= margin &&
                title.yMax() <= buttons[0].y;
     }
@@ -42,23 +48,40 @@ PauseLayout LayOut(float w, float h, float scale) {
     l.buttonStyle.fontSize = UiScaleFit::Font(l.buttonStyle.fontSize, scale);
     // Never below a fingertip's height, whatever the scale.
     const float bw = std::max(160.0f, w * 0.2f) * scale;
-    const float bh = std::max(40.0f, std::max(40.0f, h * 0.07f) * scale);
+    const float bh = std::max(44.0f, std::max(40.0f, h * 0.07f) * scale);
     const float bx = (w - bw) * 0.5f;
     const float below[3] = {0.0f, 1.4f, 2.8f};  // button heights under the first's top
     for (int i = 0; i < 3; ++i) l.buttons[i] = Rect(bx, h * 0.45f + bh * below[i], bw, bh);
     return l;
 }
 
-}  // namespace
-
-float PauseGUI::DesignedBottom(float w, float h) {
-    return LayOut(w, h, 1.0f).buttons[2].yMax();
+// A screen too low for the column of buttons: the title at the top and the buttons side by
+// side under it, their text shrunk to fit if it must.
+PauseLayout Compact(PauseLayout l, float w, float h) {
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.16f);
+    const glm::vec2 size = l.titleStyle.CalcSize("Paused");
+    l.title = Rect((w - size.x) * 0.5f, margin, size.x, size.y);
+    const float bh = l.buttons[0].height;
+    const float bw = std::min(l.buttons[0].width, (w - 2 * margin - 2 * gap) / 3.0f);
+    const float widest = l.buttonStyle.CalcSize("Quit to menu").x;
+    const float pad = 2 * l.buttonStyle.padding;
+    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
+    const float top = std::max(l.title.yMax() + margin, (h - bh) * 0.5f);
+    for (int i = 0; i < 3; ++i)
+        l.buttons[i] =
+            Rect(w * 0.5f - bw * 1.5f - gap + static_cast<float>(i) * (bw + gap), top, bw, bh);
+    return l;
 }
+
+}  // namespace
 
 void PauseGUI::OnGUI() {
     using engine::GUI;
     using engine::Rect;
     if (OptionsScreen::IsOpen()) return;  // it covers the pause screen and takes the pointer
+    const GUI::Layer above(GUI::Layer::kScreens);  // over the HUD
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
@@ -67,8 +90,12 @@ void PauseGUI::OnGUI() {
     GUI::Box(Rect(0, 0, w, h), {}, dim);
 
     const engine::Input& input = engine().input();
-    const PauseLayout l =
+    PauseLayout l =
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
+    if (!l.Fits(w, h, input)) {
+        const PauseLayout compact = Compact(l, w, h);
+        if (compact.Fits(w, h, input)) l = compact;
+    }
     GUI::Label(l.title, "Paused", l.titleStyle);
     if (GUI::Button(l.buttons[0], "Resume", l.buttonStyle)) Resume();
     if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) {

@@ -16,10 +16,6 @@ class PauseGUI : public engine::Component {
     void OnPause() { SetEnabled(true); }
     void OnResume() { SetEnabled(false); }
 
-    // The lowest edge of the buttons as designed (UI scale 1), in pixels: the HUD stays below it
-    // whatever its own scale, so the pause screen never lands on it.
-    static float DesignedBottom(float width, float height);
-
     // The buttons' actions.
     void Resume();
     void Quit();

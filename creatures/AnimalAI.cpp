@@ -1,7 +1,6 @@
 #include "creatures/AnimalAI.h"
 
 #include "character/CharacterMotor.h"
-#include "creatures/HitFlash.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/MathUtil.h"
@@ -66,11 +65,7 @@ void AnimalAI::Update() {
         e.scene().Destroy(&gameObject());
     }
 
-    if (time_red >= 0.0f) time_red -= dt;
-    if (time_red <= 0.0f && time_red != kOff) {
-        SetColor(glm::vec4(1.0f));
-        time_red = kOff;
-    }
+    CreatureHabits::FadeFlash(dt, time_red, rend);
 
     time_go_point -= dt;
     ++test_pos;
@@ -93,29 +88,12 @@ void AnimalAI::Update() {
     }
     posle_prizhka = false;
 
-    if (test_pos >= kStuckFrames) {
-        const glm::vec3 here = t.position();
-        const int x = Truncated(here.x), z = Truncated(here.z);
-        if (x == pos_x || z == pos_z) {
-            jumpPressedTime = static_cast<float>(e.time().time) + 0.3f;
-            posle_prizhka = true;
-        } else {
-            jumpPressedTime = kOff;
-        }
-        pos_x = x;
-        pos_z = z;
-        test_pos = 0;
-    }
+    CreatureHabits::CheckStuck(t.position(), e.time().time, test_pos, pos_x, pos_z, jumpPressedTime,
+                               posle_prizhka);
 }
 
 void AnimalAI::HP_Deal(const std::string& name_weapon) {
-    const int damage = Damage(name_weapon);
-    if (damage == 0) return;
-    HP -= damage;
-    SetColor(HitFlash::Color());
-    time_red = kRedTime;
-    if (hitClip)
-        if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);
+    CreatureHabits::Hit(gameObject(), Damage(name_weapon), HP, time_red, rend, hitClip);
 }
 
 void AnimalAI::OnTriggerEnter(engine::GameObject& other) {
@@ -141,6 +119,5 @@ void AnimalAI::FaceDestination() {
 }
 
 void AnimalAI::SetColor(const glm::vec4& c) {
-    if (engine::MeshRenderer* r = rend.get())
-        if (auto m = r->material()) m->color = c;
+    CreatureHabits::SetColor(rend, c);
 }

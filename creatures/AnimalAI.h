@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "creatures/CreatureHabits.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
@@ -30,9 +31,9 @@ class AnimalAI : public engine::Component {
     static constexpr float kCalmTime = 7.0f;
     static constexpr float kFleeTime = 2.0f;
     static constexpr float kLifetime = 200.0f;
-    static constexpr float kRedTime = 0.15f;
-    static constexpr int kStuckFrames = 60;
-    static constexpr float kOff = -100.0f;
+    static constexpr float kRedTime = CreatureHabits::kRedTime;
+    static constexpr int kStuckFrames = CreatureHabits::kStuckFrames;
+    static constexpr float kOff = CreatureHabits::kOff;
 
     // Health lost to a hit by a collider with this tag; 0 for anything but a weapon.
     static int Damage(const std::string& tag);

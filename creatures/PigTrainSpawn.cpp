@@ -1,5 +1,6 @@
 #include "creatures/PigTrainSpawn.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,65 @@ using Object = engine::Handle<engine::GameObject>;
 void Show(const Object& o, bool on) {
     if (engine::GameObject* g = o.get()) g->SetActive(on);
 }
+
+// The hint pictures by number (1 to 13), and the bed button as picture 14.
+constexpr Object PigTrainSpawn::*kPictures[] = {
+    &PigTrainSpawn::im1,  &PigTrainSpawn::im2,       &PigTrainSpawn::im3,  &PigTrainSpawn::im4,
+    &PigTrainSpawn::im5,  &PigTrainSpawn::im6,       &PigTrainSpawn::im7,  &PigTrainSpawn::im8,
+    &PigTrainSpawn::im9,  &PigTrainSpawn::im10,      &PigTrainSpawn::im11, &PigTrainSpawn::im12,
+    &PigTrainSpawn::im13, &PigTrainSpawn::Button_Bed};
+constexpr int kBedButton = 14;
+
+using Flag = PigTrainSpawn::Flag;
+using Drop = PigTrainSpawn::Drop;
+
+// One lesson: its step, the pictures it hides and then shows (0 ends a list), the hint text it
+// hides and the one it shows (-1 for none), the flags it clears so that only deeds from now on
+// count, the object it drops ahead of the player, the flag it waits for, and the seconds it then
+// waits (a pause after the deed, as the next step; or the whole lesson when it waits for none).
+struct Lesson {
+    int step;
+    std::array<int, 3> hide, show;
+    int textOff, textOn;
+    std::array<Flag, 2> clear;
+    Drop drop;
+    Flag until;
+    float seconds;
+};
+
+constexpr Flag kNo = Flag::None;
+constexpr Lesson kLessons[] = {
+    // Waiting for the world.
+    {1, {}, {}, -1, -1, {}, Drop::None, Flag::LoadEnd, 0.0f},
+    // Moving and looking around.
+    {2, {}, {1, 2}, -1, 0, {Flag::WeaponSwung, Flag::WeaponTaken}, Drop::None, kNo, 5.0f},
+    {3, {1, 2}, {3}, 0, 1, {Flag::WeaponSwung, Flag::WeaponTaken}, Drop::None, kNo, 5.0f},
+    // The axe; a tap swings it, taps before this point do not count.
+    {4, {3}, {}, 1, 2, {Flag::WeaponSwung, Flag::WeaponTaken}, Drop::Axe, Flag::WeaponTaken, 1.0f},
+    {6, {}, {4}, 2, 3, {Flag::WeaponSwung}, Drop::None, Flag::WeaponSwung, 1.0f},
+    {8, {4}, {5}, 3, 4, {}, Drop::None, kNo, 5.0f},
+    // The pig, and its meat.
+    {9, {5}, {}, 4, 5, {}, Drop::Pig, Flag::PigDead, 0.0f},
+    {10, {}, {}, 5, 6, {Flag::MeatEaten}, Drop::None, kNo, 3.0f},
+    {11, {}, {6, 7}, 6, 7, {Flag::BlockRemoved}, Drop::None, Flag::MeatEaten, 1.0f},
+    // Removing a block, then placing one.
+    {13,
+     {6, 7},
+     {8, 9},
+     7,
+     8,
+     {Flag::BlockRemoved, Flag::BlockPlaced},
+     Drop::None,
+     Flag::BlockRemoved,
+     1.0f},
+    {15, {8, 9}, {10, 11}, 8, 9, {Flag::BlockPlaced}, Drop::None, Flag::BlockPlaced, 1.0f},
+    // The bed.
+    {17, {10, 11}, {kBedButton, 12, 13}, 9, 10, {Flag::BedSet}, Drop::None, Flag::BedSet, 4.0f},
+    // The zombie, and the farewell.
+    {19, {12, 13}, {}, 10, 11, {}, Drop::Zombie, Flag::ZombieDead, 0.0f},
+    {20, {}, {}, 11, -1, {}, Drop::None, kNo, 1.0f},
+    {21, {}, {}, -1, 12, {}, Drop::None, kNo, 3.0f},
+};
 
 }  // namespace
 
@@ -94,118 +154,67 @@ glm::vec3 PigTrainSpawn::DropAhead(float d, bool truncated, bool onColumnTop) {
 }
 
 engine::Routine PigTrainSpawn::training() {
-    using engine::WaitForSeconds;
-    using engine::WaitUntil;
-    const auto text = [this](int k, bool on) { Show(text_massiv[size_t(k)], on); };
-    engine::Scene& scene = engine().scene();
-
-    step = 1;
-    co_await WaitUntil{[] { return WorldGenerator::load_end; }};
-
-    step = 2;
-    Show(im1, true), Show(im2, true);
-    weapon_attack_true = false;
-    text(0, true);
-    weapon_step = false;
-    co_await WaitForSeconds{5.0f};
-
-    step = 3;
-    Show(im1, false), Show(im2, false), Show(im3, true);
-    weapon_attack_true = false;
-    text(0, false), text(1, true);
-    weapon_step = false;
-    co_await WaitForSeconds{5.0f};
-
-    step = 4;
-    // The axe.
-    Show(im3, false);
-    weapon_attack_true = false;
-    text(1, false), text(2, true);
-    scene.Instantiate(weaponTrain, DropAhead(5.0f, false, true));
-    weapon_step = false;
-    co_await WaitUntil{[this] { return weapon_step; }};
-    step = 5;
-    co_await WaitForSeconds{1.0f};
-
-    step = 6;
-    // A tap swings it; taps before this point do not count.
-    Show(im4, true);
-    weapon_attack_true = false;
-    text(2, false), text(3, true);
-    co_await WaitUntil{[this] { return weapon_attack_true; }};
-    step = 7;
-    co_await WaitForSeconds{1.0f};
-
-    step = 8;
-    Show(im4, false), Show(im5, true);
-    text(3, false), text(4, true);
-    co_await WaitForSeconds{5.0f};
-
-    step = 9;
-    // The pig.
-    Show(im5, false);
-    scene.Instantiate(pigTrain, DropAhead(5.0f, true, false));
-    text(4, false), text(5, true);
-    co_await WaitUntil{[] { return corutine_pig_dead; }};
-
-    step = 10;
-    text(5, false), text(6, true);
-    meat_eat = false;
-    co_await WaitForSeconds{3.0f};
-
-    step = 11;
-    Show(im6, true), Show(im7, true);
-    text(6, false), text(7, true);
-    block_destroy_train = false;
-    co_await WaitUntil{[] { return meat_eat; }};
-    step = 12;
-    co_await WaitForSeconds{1.0f};
-
-    step = 13;
-    // Removing a block, then placing one.
-    Show(im6, false), Show(im7, false);
-    block_destroy_train = false;
-    Show(im8, true), Show(im9, true);
-    text(7, false), text(8, true);
-    block_set_train = false;
-    co_await WaitUntil{[] { return block_destroy_train; }};
-    step = 14;
-    co_await WaitForSeconds{1.0f};
-
-    step = 15;
-    Show(im8, false), Show(im9, false);
-    block_set_train = false;
-    Show(im10, true), Show(im11, true);
-    text(8, false), text(9, true);
-    block_set_train = false;
-    co_await WaitUntil{[] { return block_set_train; }};
-    step = 16;
-    co_await WaitForSeconds{1.0f};
-
-    step = 17;
-    // The bed.
-    Show(im10, false), Show(im11, false);
-    bed_train_set = false;
-    Show(Button_Bed, true), Show(im12, true), Show(im13, true);
-    text(9, false), text(10, true);
-    bed_train_set = false;
-    co_await WaitUntil{[] { return bed_train_set; }};
-    step = 18;
-    co_await WaitForSeconds{4.0f};
-
-    step = 19;
-    // The zombie.
-    Show(im12, false), Show(im13, false);
-    text(10, false), text(11, true);
-    scene.Instantiate(zomb_train, DropAhead(10.0f, true, false));
-    co_await WaitUntil{[] { return zombi_train_die; }};
-
-    step = 20;
-    text(11, false);
-    co_await WaitForSeconds{1.0f};
-    step = 21;
-    text(12, true);
-    co_await WaitForSeconds{3.0f};
-    step = 22;
+    for (const Lesson& lesson : kLessons) {
+        step = lesson.step;
+        for (int n : lesson.hide)
+            if (n) Show(this->*kPictures[n - 1], false);
+        for (Flag f : lesson.clear)
+            if (f != Flag::None) Raised(f) = false;
+        for (int n : lesson.show)
+            if (n) Show(this->*kPictures[n - 1], true);
+        if (lesson.textOff >= 0) Show(text_massiv[size_t(lesson.textOff)], false);
+        if (lesson.textOn >= 0) Show(text_massiv[size_t(lesson.textOn)], true);
+        if (lesson.drop != Drop::None) DropLessonObject(lesson.drop);
+        if (lesson.until != Flag::None) {
+            co_await engine::WaitUntil{[this, f = lesson.until] { return Raised(f); }};
+            if (lesson.seconds <= 0.0f) continue;
+            // The pause after the deed counts as a step of its own in the report.
+            step = lesson.step + 1;
+        }
+        co_await engine::WaitForSeconds{lesson.seconds};
+    }
+    step = kLastStep;
     engine().LoadScene(SceneNames::Game);
+}
+
+bool& PigTrainSpawn::Raised(Flag flag) {
+    switch (flag) {
+        case Flag::LoadEnd:
+            return WorldGenerator::load_end;
+        case Flag::WeaponTaken:
+            return weapon_step;
+        case Flag::WeaponSwung:
+            return weapon_attack_true;
+        case Flag::PigDead:
+            return corutine_pig_dead;
+        case Flag::MeatEaten:
+            return meat_eat;
+        case Flag::BlockRemoved:
+            return block_destroy_train;
+        case Flag::BlockPlaced:
+            return block_set_train;
+        case Flag::BedSet:
+            return bed_train_set;
+        case Flag::ZombieDead:
+        case Flag::None:
+            break;
+    }
+    return zombi_train_die;
+}
+
+void PigTrainSpawn::DropLessonObject(Drop drop) {
+    engine::Scene& scene = engine().scene();
+    switch (drop) {
+        case Drop::Axe:
+            scene.Instantiate(weaponTrain, DropAhead(5.0f, false, true));
+            break;
+        case Drop::Pig:
+            scene.Instantiate(pigTrain, DropAhead(5.0f, true, false));
+            break;
+        case Drop::Zombie:
+            scene.Instantiate(zomb_train, DropAhead(10.0f, true, false));
+            break;
+        case Drop::None:
+            break;
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Routine.h"
+#include "shared/SharedState.h"
 #include "world/Vector3i.h"
 
 namespace engine {
@@ -28,12 +29,13 @@ class Map;
 // the routine itself.
 class PigTrainSpawn : public engine::Component {
   public:
-    static inline bool corutine_pig_dead = false;
-    static inline bool meat_eat = false;
-    static inline bool block_destroy_train = false;
-    static inline bool block_set_train = false;
-    static inline bool bed_train_set = false;
-    static inline bool zombi_train_die = false;
+    // The progress flags live in SharedState, where the earlier folders that raise them reach.
+    static inline bool& corutine_pig_dead = SharedState::training.corutine_pig_dead;
+    static inline bool& meat_eat = SharedState::training.meat_eat;
+    static inline bool& block_destroy_train = SharedState::training.block_destroy_train;
+    static inline bool& block_set_train = SharedState::training.block_set_train;
+    static inline bool& bed_train_set = SharedState::training.bed_train_set;
+    static inline bool& zombi_train_die = SharedState::training.zombi_train_die;
 
     static constexpr int kHints = 13;
     static constexpr float kPi = 3.1415927f;
@@ -44,7 +46,24 @@ class PigTrainSpawn : public engine::Component {
 
     void Start() override;
     void Update() override;
+    // The lessons one after another (a table in the .cpp), then the main scene.
     engine::Routine training();
+
+    // What a lesson waits for, and what it drops ahead of the player.
+    enum class Flag {
+        None,
+        LoadEnd,
+        WeaponTaken,
+        WeaponSwung,
+        PigDead,
+        MeatEaten,
+        BlockRemoved,
+        BlockPlaced,
+        BedSet,
+        ZombieDead
+    };
+    enum class Drop { None, Axe, Pig, Zombie };
+    static constexpr int kLastStep = 22;
 
     // The spawners' ground search: the first block along the probe's forward within 1000 units,
     // the empty cell in front of it unless `inside`.
@@ -77,4 +96,6 @@ class PigTrainSpawn : public engine::Component {
 
   private:
     std::optional<Vector3i> Probe(const glm::vec3& at);
+    bool& Raised(Flag flag);
+    void DropLessonObject(Drop drop);
 };

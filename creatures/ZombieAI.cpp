@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "character/CharacterMotor.h"
-#include "creatures/HitFlash.h"
 #include "creatures/PigTrainSpawn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -78,11 +77,7 @@ void ZombieAI::Update() {
         e.scene().Destroy(&gameObject());
     }
 
-    if (time_red >= 0.0f) time_red -= dt;
-    if (time_red <= 0.0f && time_red != kOff) {
-        SetColor(glm::vec4(1.0f));
-        time_red = kOff;
-    }
+    CreatureHabits::FadeFlash(dt, time_red, rend);
 
     if (CharacterMotor* m = motor.get()) {
         m->inputJump = now - jumpPressedTime <= 0.2f;
@@ -157,30 +152,12 @@ void ZombieAI::TargetMove_Player() {
     }
     posle_prizhka = false;
 
-    if (test_pos >= kStuckFrames) {
-        const glm::vec3 here = t.position();
-        const int x = Truncated(here.x), z = Truncated(here.z);
-        // A zombie walking along one axis keeps the other one: it jumps at every check.
-        if (x == pos_x || z == pos_z) {
-            jumpPressedTime = static_cast<float>(engine().time().time) + 0.3f;
-            posle_prizhka = true;
-        } else {
-            jumpPressedTime = kOff;
-        }
-        pos_x = x;
-        pos_z = z;
-        test_pos = 0;
-    }
+    CreatureHabits::CheckStuck(t.position(), engine().time().time, test_pos, pos_x, pos_z,
+                               jumpPressedTime, posle_prizhka);
 }
 
 void ZombieAI::HP_Deal(const std::string& name_weapon) {
-    const int damage = Damage(name_weapon);
-    if (damage == 0) return;
-    HP -= damage;
-    SetColor(HitFlash::Color());
-    time_red = kRedTime;
-    if (hitClip)
-        if (auto* s = gameObject().GetComponent<engine::AudioSource>()) s->PlayOneShot(hitClip);
+    CreatureHabits::Hit(gameObject(), Damage(name_weapon), HP, time_red, rend, hitClip);
 }
 
 void ZombieAI::OnTriggerEnter(engine::GameObject& other) {
@@ -188,8 +165,7 @@ void ZombieAI::OnTriggerEnter(engine::GameObject& other) {
 }
 
 void ZombieAI::SetColor(const glm::vec4& c) {
-    if (engine::MeshRenderer* r = rend.get())
-        if (auto m = r->material()) m->color = c;
+    CreatureHabits::SetColor(rend, c);
 }
 
 void ZombieAI::FacePlayer() {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "creatures/CreatureHabits.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 
@@ -30,11 +31,11 @@ class ZombieAI : public engine::Component {
     static constexpr float kKeepAway = 0.9f;
     static constexpr float kAttackInterval = 1.3f;
     static constexpr float kLifetime = 220.0f;
-    static constexpr float kRedTime = 0.15f;
+    static constexpr float kRedTime = CreatureHabits::kRedTime;
     static constexpr float kDamageToPlayer = 10.0f;
-    static constexpr int kStuckFrames = 60;
+    static constexpr int kStuckFrames = CreatureHabits::kStuckFrames;
     // Marks a timer that is not running.
-    static constexpr float kOff = -100.0f;
+    static constexpr float kOff = CreatureHabits::kOff;
     static constexpr int kOffsets = 10;
 
     // Health lost to a hit by a collider with this tag; 0 for anything but a weapon.

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <vector>
-#include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
 

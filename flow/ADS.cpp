@@ -4,8 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Engine.h"
 
-float ADS::timer_weapon = 0.0f;
-
 void ADS::Start() {
     engine::Engine& e = engine();
     timer_weapon = e.random().Range(100.0f, 150.0f);

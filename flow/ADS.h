@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "shared/SharedState.h"
 
 // Schedules the game's full-screen ads through the engine's ads facade: a timed ad every few
 // minutes, an ad on the E key once that has become available, and an interstitial for every
@@ -23,8 +24,8 @@ class ADS : public engine::Component {
     // Seconds until the next timed ad.
     float timer_ads = 0.0f;
     // Seconds until a weapon pick-up may bring an ad; counted down here, tested and reset by the
-    // pick-up.
-    static float timer_weapon;
+    // pick-up (through SharedState, as the pick-up's folder comes first).
+    static inline float& timer_weapon = SharedState::ads.timer_weapon;
 
     // The masks the ads ask for: either kind, or any kind including a rewarded video.
     static constexpr int kCycleMask = 3;

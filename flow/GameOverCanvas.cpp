@@ -22,10 +22,16 @@ struct GameOverLayout {
     // On screen, with room for the texts, and off the HUD's own buttons.
     bool Fits(float w, float h, const engine::Input& input) const {
         const float margin = std::min(w, h) * 0.02f;
-        for (const engine::Rect& b : {video, newWorld, menu, rate})
-            if (input.OverlapsGui(engine::Rect(b.x - margin, b.y - margin, b.width + 2 * margin,
-                                               b.height + 2 * margin)))
-                return false;
+        for (const engine::Rect& b : {video, newWorld, menu, rate}) {
+            const engine::Rect around(b.x - margin, b.y - margin, b.width + 2 * margin,
+                                      b.height + 2 * margin);
+            if (input.OverlapsGui(around)) return false;
+            // Nor on the touch controls, which still take taps here.
+            for (const engine::Rect& c : input.SourceAreas())
+                if (around.x < c.xMax() && c.x < around.xMax() && around.y < c.yMax() &&
+                    c.y < around.yMax())
+                    return false;
+        }
         const float titleWidth = titleStyle.CalcSize(GameOverCanvas::kTitle).x;
         auto roomFor = [&](const engine::Rect& r, const char* text) {
             return buttonStyle.CalcSize(text).x <= r.width;
@@ -62,6 +68,40 @@ GameOverLayout LayOut(float w, float h, float scale) {
     l.newWorld = Rect(bx, top + bh + gap, half, bh);
     l.menu = Rect(bx + half + gap, top + bh + gap, half, bh);
     l.rate = Rect(bx, top + 2 * (bh + gap), bw, bh);
+    return l;
+}
+
+// A screen too low for the designed spacing: the title at the top and the buttons close under it,
+// narrowed to keep clear of the controls in the corners where that helps.
+GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& input) {
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin, bh = l.video.height;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.14f);
+    l.title = Rect(0, margin, w, l.titleStyle.fontSize * 1.2f);
+    const float top = l.title.yMax() + margin, bottom = top + 3 * bh + 2 * gap;
+    // Narrowed to pass between the controls beside the buttons' rows.
+    float reach = margin;
+    for (const engine::Rect& c : input.SourceAreas())
+        if (c.y < bottom + margin && c.yMax() > top - margin)
+            reach = std::max(reach, (c.center().x < w * 0.5f ? c.xMax() : w - c.x) + 2 * margin);
+    const float bw = std::max(std::min(l.video.width, w - 2 * reach), 2 * bh + gap);
+    const float half = (bw - gap) * 0.5f;
+    // The widest text for its button: the video's across, the two beside each other in halves.
+    float shrink = 1.0f;
+    const float pad = 2 * l.buttonStyle.padding;
+    const auto fit = [&](const char* text, float width) {
+        const float need = l.buttonStyle.CalcSize(text).x;
+        if (need > width) shrink = std::min(shrink, (width - pad - 1.0f) / (need - pad));
+    };
+    fit(GameOverCanvas::kVideoButton, bw);
+    fit(GameOverCanvas::kNewWorldButton, half);
+    fit(GameOverCanvas::kMenuButton, half);
+    l.buttonStyle.fontSize *= shrink;
+    const float x = (w - bw) * 0.5f;
+    l.video = Rect(x, top, bw, bh);
+    l.newWorld = Rect(x, top + bh + gap, half, bh);
+    l.menu = Rect(x + half + gap, top + bh + gap, half, bh);
+    l.rate = Rect(x, top + 2 * (bh + gap), bw, bh);
     return l;
 }
 
@@ -132,6 +172,7 @@ void GameOverCanvas::Revive() {
 void GameOverCanvas::OnGUI() {
     using engine::GUI;
     using engine::Rect;
+    const GUI::Layer above(GUI::Layer::kScreens);  // over the HUD
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
@@ -140,8 +181,12 @@ void GameOverCanvas::OnGUI() {
     GUI::Box(Rect(0, 0, w, h), {}, shade);
 
     const engine::Input& input = engine().input();
-    const GameOverLayout l =
+    GameOverLayout l =
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
+    if (!l.Fits(w, h, input)) {
+        const GameOverLayout compact = Compact(l, w, h, input);
+        if (compact.Fits(w, h, input)) l = compact;
+    }
     GUI::Label(l.title, kTitle, l.titleStyle);
     if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();
     if (GUI::Button(l.newWorld, kNewWorldButton, l.buttonStyle)) New_World_Button();

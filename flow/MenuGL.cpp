@@ -70,6 +70,26 @@ MenuLayout LayOut(float w, float h, float scale, int count) {
     return l;
 }
 
+// A screen too low for the column of buttons (a small phone held sideways): the name at the top
+// and the buttons two by two under it, their text shrunk to fit if it must.
+MenuLayout Compact(MenuLayout l, float w, float h) {
+    using engine::Rect;
+    const float margin = std::min(w, h) * 0.02f, gap = 2 * margin;
+    l.titleStyle.fontSize = std::min(l.titleStyle.fontSize, h * 0.16f);
+    const glm::vec2 size = l.titleStyle.CalcSize("Blockisle");
+    l.title = Rect((w - size.x) * 0.5f, margin, size.x, size.y);
+    const float bh = l.buttons[0].height;
+    const float bw = std::min(l.buttons[0].width, (w - 2 * margin - gap) * 0.5f);
+    const float widest = l.buttonStyle.CalcSize("Continue").x;
+    const float pad = 2 * l.buttonStyle.padding;
+    if (widest > bw) l.buttonStyle.fontSize *= (bw - pad - 1.0f) / (widest - pad);
+    const float top = l.title.yMax() + margin;
+    for (int i = 0; i < l.count; ++i)
+        l.buttons[i] = Rect(w * 0.5f - bw - gap * 0.5f + static_cast<float>(i % 2) * (bw + gap),
+                            top + static_cast<float>(i / 2) * (bh + gap), bw, bh);
+    return l;
+}
+
 // `text` broken into lines no wider than `width`, at spaces.
 std::vector<std::string> WrapLines(const engine::GUIStyle& style, const std::string& text,
                                    float width) {
@@ -123,19 +143,32 @@ QuestionLayout LayOutQuestion(float w, float h, const engine::GUIStyle& button) 
     q.textStyle = engine::GUI::currentSkin().label;
     q.textStyle.fontSize = button.fontSize;
     q.textStyle.alignment = engine::TextAnchor::MiddleCenter;
-    const float bw = std::clamp(w * 0.3f, 120.0f, 260.0f);
-    const float bh = std::max(44.0f, h * 0.08f);
-    const float boxW = std::min(w * 0.92f, std::max(bw * 2.0f + 60.0f, w * 0.5f));
+    // Wide enough for either answer at the style's size; side by side where two fit, else one
+    // above the other.
+    const float words = std::max(button.CalcSize("New world").x, button.CalcSize("Cancel").x);
+    const float bh = std::max({44.0f, h * 0.08f, button.CalcSize("New world").y + 12.0f});
+    const float room = w * 0.92f - 32.0f;
+    float bw = std::min(room, std::max(std::clamp(w * 0.3f, 120.0f, 260.0f), words + 24.0f));
+    const bool sideBySide = bw * 2.0f + 16.0f <= room;
+    const float boxW =
+        std::min(w * 0.92f, std::max((sideBySide ? bw * 2.0f : bw) + 60.0f, w * 0.5f));
     q.lines = WrapLines(q.textStyle, MenuGL::kReplaceQuestion, boxW - 32.0f);
     const float textH = std::max(LinesHeight(q.textStyle, q.lines), bh);
-    const float boxH = 16.0f + textH + 16.0f + bh + 16.0f;
+    const float answersH = sideBySide ? bh : bh * 2.0f + 12.0f;
+    const float boxH = std::min(h, 16.0f + textH + 16.0f + answersH + 16.0f);
     q.box = Rect((w - boxW) * 0.5f, (h - boxH) * 0.5f, boxW, boxH);
     q.text = Rect(q.box.x + 16.0f, q.box.y + 16.0f, boxW - 32.0f, textH);
-    const float gap = std::min(24.0f, (boxW - 2.0f * bw) / 3.0f);
-    const float rowW = 2.0f * bw + gap;
-    const float rowX = q.box.x + (boxW - rowW) * 0.5f, rowY = q.text.yMax() + 16.0f;
-    q.yes = Rect(rowX, rowY, bw, bh);
-    q.no = Rect(rowX + bw + gap, rowY, bw, bh);
+    const float rowY = q.text.yMax() + 16.0f;
+    if (sideBySide) {
+        const float gap = std::min(24.0f, (boxW - 2.0f * bw) / 3.0f);
+        const float rowX = q.box.x + (boxW - (2.0f * bw + gap)) * 0.5f;
+        q.yes = Rect(rowX, rowY, bw, bh);
+        q.no = Rect(rowX + bw + gap, rowY, bw, bh);
+    } else {
+        const float x = q.box.x + (boxW - bw) * 0.5f;
+        q.yes = Rect(x, rowY, bw, bh);
+        q.no = Rect(x, rowY + bh + 12.0f, bw, bh);
+    }
     return q;
 }
 
@@ -227,8 +260,9 @@ void MenuGL::OnGUI() {
 
     const bool offersContinue = OffersContinue();
     const int count = (offersContinue ? 5 : 4) - (engine().canQuit ? 0 : 1);
-    const MenuLayout l = LayOut(
+    MenuLayout l = LayOut(
         w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s, count).Fits(w, h); }), count);
+    if (!l.Fits(w, h)) l = Compact(l, w, h);
     GUI::Label(l.title, "Blockisle", l.titleStyle);
     const std::string notice = resume ? resume->Notice() : std::string();
     if (!notice.empty()) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "building/InventoryGUI.h"
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiScale.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "survival/HPUSTGOLOD.h"
@@ -47,8 +49,17 @@ void TrainingHintsDock::Update() {
     const float player = UiScaleFit::For([&](float s) { return Layout(total(s), barsScale); });
     const float scale = total(player);
     Layout(scale, barsScale);
-    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) {
         canvas->referenceHeight = h / scale;
+        // Out of the way of the block picker and of the screens that stop the game (pause,
+        // options, game over): the lesson waits for the player to come back.
+        if (!picker_.get())
+            if (InventoryGUI* found = gameObject().scene().FindObjectOfType<InventoryGUI>(true))
+                picker_ = found->handle<InventoryGUI>();
+        const InventoryGUI* picker = picker_.get();
+        canvas->SetEnabled(engine().time().timeScale > kStoppedTimeScale &&
+                           !(picker && picker->show));
+    }
 }
 
 bool TrainingHintsDock::Layout(float scale, float barsScale) {
@@ -57,12 +68,15 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
     const float width = w / scale, side = std::min(w, h) / barsScale;  // in UI units
     // Where the three survival bars end, to the right and below, in this canvas's units.
     const float toHere = barsScale / scale;
+    // The bars' corner as their dock placed it (right of the pause button, under the chosen
+    // block's slot when beside it they would reach it).
+    glm::vec2 corner(SurvivalPanelDock::kPauseWidth * side, SurvivalPanelDock::kMargin);
+    if (const engine::GameObject* bars = bars_.get())
+        if (const auto* rt = bars->GetComponent<engine::RectTransform>())
+            corner = rt->anchoredPosition;
     const float barsRight =
-        (SurvivalPanelDock::kPauseWidth * side + 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f) *
-            toHere +
-        kMargin;
-    const float barsBottom =
-        (SurvivalPanelDock::kMargin + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f)) * toHere;
+        (corner.x + 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f) * toHere + kMargin;
+    const float barsBottom = (corner.y + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f)) * toHere;
     // The hints end short of the cross-hair in the middle of the screen.
     const float crossHairTop = 0.5f * h / scale - 2.0f * kMargin;
     // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).

@@ -7,17 +7,21 @@ namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class InventoryGUI;
 
 // Keeps the training's hint box and its two picture places in the top part of the screen, clear
 // of the cross-hair in the middle, the touch controls along the bottom, the survival bars in the
 // top-left corner and the chosen-block slot at the top in the middle: under the slot and right of
 // the bars when the screen is wider than tall, under both otherwise. It also sets its canvas's
 // scale: the player's UI scale, brought down where the hints would no longer fit beside the bars
-// (which grow with the same setting) or would reach the cross-hair.
+// (which grow with the same setting) or would reach the cross-hair. The hints hide while the block
+// picker is open or a screen stops the game.
 class TrainingHintsDock : public engine::Component {
   public:
     // UI units.
     static constexpr float kMargin = 8.0f;
+    // At or below this time scale a screen covers the game (pause 0.0001, game over 0).
+    static constexpr float kStoppedTimeScale = 0.1f;
     static constexpr float kTextHeight = 84.0f;
     static constexpr float kPicture = 76.0f;
     static constexpr float kMaxTextWidth = 640.0f;
@@ -39,4 +43,5 @@ class TrainingHintsDock : public engine::Component {
     // Places the hints for a canvas scale (pixels per UI unit) and tells whether they fit.
     bool Layout(float scale, float barsScale);
     engine::Handle<engine::GameObject> bars_;
+    engine::Handle<InventoryGUI> picker_;
 };

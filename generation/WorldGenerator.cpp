@@ -14,7 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
-#include "survival/PlayerCOntr.h"
+#include "shared/SharedState.h"
 #include "world/BlockSet.h"
 #include "world/Chunk.h"
 #include "world/ChunkRendererBase.h"
@@ -62,7 +62,7 @@ void WorldGenerator::Update() {
         SetActive(touchControls, false);
     } else if (ads_int == 0) {
         if (engine::GameObject* p = player.get())
-            PlayerCOntr::startovie_koord = p->transform().position();
+            SharedState::hands.startovie_koord = p->transform().position();
         Show_ADS(loading.get(), touchControls.get(), inv.get());
         ads_int = 1;
     }

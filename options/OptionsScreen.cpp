@@ -70,8 +70,8 @@ void OptionsScreen::OnDestroy() {
 }
 
 float OptionsScreen::Layout::buttonSize() const {
-    // Never below 40 pixels: a fingertip must hit it.
-    return std::max(40.0f, std::min(rowHeight * 0.86f, list.width * 0.12f));
+    // Never below 44 pixels: a fingertip must hit it.
+    return std::max(44.0f, std::min(rowHeight * 0.86f, list.width * 0.12f));
 }
 
 float OptionsScreen::Layout::valueWidth() const {
@@ -94,15 +94,22 @@ engine::Rect OptionsScreen::Layout::Raise(int i) const {
     return engine::Rect(r.xMax() - pad - b, r.y + pad, b, b);
 }
 
-OptionsScreen::Layout OptionsScreen::LayoutFor(float w, float h, float ui) {
+OptionsScreen::Layout OptionsScreen::LayoutFor(float w, float h, float ui,
+                                               const std::vector<engine::Rect>& keepClear) {
     Layout l;
     // Touch targets stay at least 44 pixels high whatever the scale.
     l.rowHeight = std::max(44.0f, 48.0f * ui);
     const float margin = std::min(w, h) * 0.04f;
     const float pw = std::min(w - 2 * margin, 760.0f * ui);
+    // Below what must stay clear at the top of the screen (the touch controls' pause and picker
+    // buttons, which still take taps), where the panel would reach it.
+    float top = margin;
+    for (const engine::Rect& c : keepClear)
+        if (c.y < h * 0.5f && c.x < (w + pw) * 0.5f && c.xMax() > (w - pw) * 0.5f)
+            top = std::max(top, c.yMax() + margin * 0.5f);
     // Narrow screens shrink the text so the longest label still fits beside its buttons.
     l.fontSize = std::max(std::min(19.0f * ui, pw / 26.0f), 10.0f);
-    l.panel = engine::Rect((w - pw) * 0.5f, margin, pw, h - 2 * margin);
+    l.panel = engine::Rect((w - pw) * 0.5f, top, pw, h - margin - top);
     const float title = l.fontSize * 2.2f;
     const float buttons = l.rowHeight + margin;
     const float inner = margin * 0.5f;
@@ -113,6 +120,13 @@ OptionsScreen::Layout OptionsScreen::LayoutFor(float w, float h, float ui) {
     l.reset = engine::Rect(l.panel.x + inner, by, bw, l.rowHeight);
     l.back = engine::Rect(l.reset.xMax() + inner, by, bw, l.rowHeight);
     l.panel.height = l.back.yMax() + inner - l.panel.y;
+    // The longest label still fits beside its row's buttons, which never shrink below a fingertip.
+    float longest = 0.0f;
+    for (int i = 0; i < Options::kKeyCount; ++i)
+        longest = std::max(
+            longest,
+            engine::GUIStyle::MeasureText(Options::Describe(Options::Key(i)).label, 1.0f).x);
+    if (longest > 0.0f) l.fontSize = std::min(l.fontSize, (l.Lower(0).x - 12.0f) / longest);
     return l;
 }
 
@@ -217,14 +231,35 @@ void OptionsScreen::KeepFocusInView(const Layout& l) {
     if (r.yMax() > scroll_.y + l.list.height) scroll_.y = r.yMax() - l.list.height;
 }
 
+void OptionsScreen::DrawScrollCue(const Layout& l) const {
+    // A list longer than its view shows a bar in the margin beside it: the track for the whole
+    // list, the bright thumb for the rows in view, so a player sees there is more to scroll to.
+    const float whole = l.listHeight();
+    if (whole <= l.list.height + 0.5f) return;
+    const float margin = l.list.x - l.panel.x;
+    const float width = std::max(4.0f, margin * 0.6f);
+    const float x = l.list.xMax() + (margin - width) * 0.5f;
+    engine::GUIStyle track;
+    track.background = {1.0f, 1.0f, 1.0f, 0.15f};
+    engine::GUI::Box(engine::Rect(x, l.list.y, width, l.list.height), {}, track);
+    const float thumbHeight = std::max(l.list.height * l.list.height / whole, width * 3.0f);
+    const float along = std::clamp(scroll_.y / (whole - l.list.height), 0.0f, 1.0f);
+    engine::GUIStyle thumb;
+    thumb.background = {1.0f, 0.85f, 0.3f, 0.9f};
+    engine::GUI::Box(
+        engine::Rect(x, l.list.y + along * (l.list.height - thumbHeight), width, thumbHeight), {},
+        thumb);
+}
+
 void OptionsScreen::OnGUI() {
     using engine::GUI;
     using engine::Rect;
     if (g_open != this) return;
+    const GUI::Layer above(GUI::Layer::kScreens);  // over the HUD
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     const Options& o = Options::Current();
-    const Layout l = LayoutFor(w, h, o.uiScale());
+    const Layout l = LayoutFor(w, h, o.uiScale(), engine().input().SourceAreas());
 
     engine::GUIStyle dim;
     dim.background = {0.0f, 0.0f, 0.0f, 0.6f};
@@ -284,6 +319,7 @@ void OptionsScreen::OnGUI() {
         }
     }
     GUI::EndScrollView();
+    DrawScrollCue(l);
 
     if (focus == kResetFocus) GUI::Box(l.reset, {}, focused);
     if (focus == kBackFocus) GUI::Box(l.back, {}, focused);

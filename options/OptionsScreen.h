@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "options/Options.h"
 #include "platform/core/Rect.h"
@@ -39,7 +40,8 @@ class OptionsScreen : public engine::Component {
         engine::Rect Lower(int i) const;
         engine::Rect Raise(int i) const;  // the switch's button for a switch
     };
-    static Layout LayoutFor(float width, float height, float uiScale);
+    static Layout LayoutFor(float width, float height, float uiScale,
+                            const std::vector<engine::Rect>& keepClear = {});
     // The designed view distance, by what the player sees: the island around them.
     static constexpr const char* kNearViewText = "Near (island)";
     static std::string ValueText(Options::Key key, double value);
@@ -56,6 +58,7 @@ class OptionsScreen : public engine::Component {
     void Step(Options::Key key, int direction);
     void Activate(int entry);
     void KeepFocusInView(const Layout& layout);
+    void DrawScrollCue(const Layout& layout) const;
     glm::vec2 scroll_{0.0f};
     bool followFocus_ = false;  // the highlight moved by key: scroll it into view
     // Stick and held-arrow repeat, in real seconds.

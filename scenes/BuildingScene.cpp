@@ -22,6 +22,7 @@ Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,
 
     auto* builder = player.AddComponent<Builder>();
     builder->cursorTemplate = BlockCursor::Template();
+    ConnectHands(*builder);
 
     engine::GameObject* gui = scene.Create("GUI");
     gui->AddComponent<GUIManager>();
@@ -30,4 +31,14 @@ Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,
     gui->AddComponent<InventoryGUI>();
     gui->AddComponent<BlockSlotGUI>();
     return builder;
+}
+
+void ConnectHands(Builder& builder) {
+    builder.handsHold = [b = &builder, pc = engine::Handle<PlayerCOntr>()]() mutable {
+        if (!pc)
+            if (engine::GameObject* hand = b->gameObject().scene().FindWithTag("Hand"))
+                if (auto* hands = hand->GetComponent<PlayerCOntr>())
+                    pc = hands->handle<PlayerCOntr>();
+        return pc && pc->name_weapon != "no";
+    };
 }

@@ -12,3 +12,7 @@ class Builder;
 // the crosshair, the pause screen (off until paused) and the block picker. Returns the builder.
 Builder* AddBuildingToScene(engine::Scene& scene, engine::GameObject& player,
                             engine::GameObject& camera);
+
+// Lets `builder` ask the hands (the object tagged "Hand" in its scene) whether they hold an item.
+// Hands made after the builder are found on first use; without hands there is nothing to hold.
+void ConnectHands(Builder& builder);

@@ -57,6 +57,14 @@ std::shared_ptr<engine::Material> CloudLayer::MakeMaterial() {
     return m;
 }
 
+float CloudLayer::EdgeFade(float x, float z) {
+    // Full over the middle tiles, nothing at the rim: a sheet cut off in a straight line would
+    // draw that line across the sky (and the moon), and a band along the horizon.
+    const float half = TILE * kTiles * 0.5f;
+    const float r = std::sqrt(x * x + z * z);
+    return std::clamp((half - r) / (half - TILE), 0.0f, 1.0f);
+}
+
 namespace {
 
 engine::GameObject* Sheet(engine::Scene& scene, const char* name, float height,
@@ -79,7 +87,8 @@ engine::GameObject* Sheet(engine::Scene& scene, const char* name, float height,
             uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
             for (int i = 0; i < 4; ++i) {
                 normals.push_back({0, 1, 0});
-                colors.push_back(glm::vec4(1.0f));
+                const glm::vec3& v = vertices[size_t(first + i)];
+                colors.push_back(glm::vec4(1.0f, 1.0f, 1.0f, CloudLayer::EdgeFade(v.x, v.z)));
             }
             triangles.insert(triangles.end(),
                              {first, first + 1, first + 2, first, first + 2, first + 3});

@@ -19,6 +19,9 @@ class CloudLayer {
     static constexpr float HEIGHT = 140.0f;
     static constexpr float TILE = 160.0f;
 
+    // The sheets' cover at (x, z) from their middle: 1 near it, down to 0 at their edge.
+    static float EdgeFade(float x, float z);
+
     static std::shared_ptr<engine::Material> MakeMaterial();
     static engine::GameObject* Create(engine::Scene& scene,
                                       const std::shared_ptr<engine::Material>& material);

@@ -9,6 +9,7 @@
 
 #include "content/ItemModels.h"
 #include "content/SurvivalPictures.h"
+#include "creatures/TEstAttackZone.h"
 #include "platform/core/MathUtil.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -33,7 +34,6 @@
 #include "survival/SurvivalPanelDock.h"
 #include "survival/SurvivalSlotHighlight.h"
 #include "survival/SurvivalUIScale.h"
-#include "survival/TEstAttackZone.h"
 #include "survival/UDALIT.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "survival/GetWeaponPlayer.h"
 
-#include "flow/ADS.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "shared/SharedState.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 
@@ -34,9 +34,9 @@ void GetWeaponPlayer::OnTriggerEnter(engine::GameObject& other) {
     if (PlayerCOntr* hands = pc.get()) hands->name_weapon = weapon;
     engine::Log::Debug("player: picked up " + weapon);
     if (InvOpenClose* panel = ioc.get()) panel->Close_Inv(weapon);
-    if (ADS::timer_weapon <= 0.0f) {
-        ADS::timer_weapon = engine().random().Range(100.0f, 150.0f);
-        ADS::Show(3);
+    if (SharedState::ads.timer_weapon <= 0.0f) {
+        SharedState::ads.timer_weapon = engine().random().Range(100.0f, 150.0f);
+        engine().ads().Show(3);
     }
     gameObject().scene().Destroy(&gameObject());
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "creatures/PigTrainSpawn.h"
-#include "flow/ADS.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/gui/Button.h"
@@ -16,6 +14,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "shared/SharedState.h"
 #include "survival/HPUSTGOLOD.h"
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
@@ -80,7 +79,7 @@ void InvOpenClose::Update() {
     ShowSleepWords();
 
     if (time_sleep_test > kSleepSeconds) {
-        ADS::Show(3);
+        engine().ads().Show(3);
         HPUSTGOLOD::USTALOST_PLAYER = 100.0f;
         Player_NO_Sleep();
         time_sleep_test = 0.0f;
@@ -97,10 +96,16 @@ void InvOpenClose::OnDestroy() {
 }
 
 void InvOpenClose::PublishTouchAreas() {
+    // Under the pause, options and game-over screens (the clock stopped or all but stopped) the
+    // panel takes no taps: they belong to the screen on top. Its areas stay published, so those
+    // screens still keep their buttons off it.
+    const bool covered = engine().time().timeScale <= kCoveredTimeScale;
     std::vector<engine::Rect> areas;
     for (const auto& h : touchAreas) {
-        const engine::GameObject* o = h.get();
-        if (!o || !o->activeInHierarchy()) continue;
+        engine::GameObject* o = h.get();
+        if (!o) continue;
+        if (auto* button = o->GetComponent<engine::Button>()) button->interactable = !covered;
+        if (!o->activeInHierarchy()) continue;
         if (const auto* rt = o->GetComponent<engine::RectTransform>())
             areas.push_back(rt->ScreenRect());
     }
@@ -201,7 +206,7 @@ void InvOpenClose::Bed_Button() {
         }
         return;
     }
-    if (training) PigTrainSpawn::bed_train_set = true;
+    if (training) SharedState::training.bed_train_set = true;
     const std::optional<Vector3i> cell = GetCursor(false);
     if (!cell || !Bed) return;
     const engine::GameObject* p = player.get();

@@ -40,6 +40,8 @@ class InvOpenClose : public engine::Component {
     static constexpr float kWakeAlpha = 0.7f;
     static constexpr float kSleepShade = 0.2f;
     static constexpr int kSlots = 5;
+    // At or below this time scale a screen covers the game (pause 0.0001, game over 0).
+    static constexpr float kCoveredTimeScale = 0.1f;
 
     // Slot 0 is the bare hand; slots 1-4 receive weapons in the order they are collected.
     std::array<engine::Handle<engine::GameObject>, kSlots> images_mas;

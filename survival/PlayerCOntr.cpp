@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "creatures/PigTrainSpawn.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
@@ -110,7 +109,7 @@ void PlayerCOntr::Update() {
         float& hunger = HPUSTGOLOD::GOLOD_PLAYER;
         hunger = hunger < 60.0f ? hunger + 40.0f : 100.0f;
         --InvOpenClose::meat_count;
-        if (gameObject().scene().name() == SceneNames::Train) PigTrainSpawn::meat_eat = true;
+        if (gameObject().scene().name() == SceneNames::Train) SharedState::training.meat_eat = true;
         if (InvOpenClose::meat_count <= 0) name_weapon = "no";
         meat_true = false;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "shared/SharedState.h"
 
 namespace engine {
 class Animator;
@@ -31,12 +32,14 @@ class PlayerCOntr : public engine::Component {
     engine::Handle<engine::GameObject> axe_wep, pick_wep, meat_wep, sword_wep, lopata_wep;
     bool meat_true = false;
 
-    static inline bool attack = false;
+    // These three live in SharedState, where the world generator (which records the start)
+    // reaches.
+    static inline bool& attack = SharedState::hands.attack;
     // A bed has been placed in this scene run; the game-over revival then wakes the player there.
-    static inline bool postavil_krovat = false;
+    static inline bool& postavil_krovat = SharedState::hands.postavil_krovat;
     // Where the player stood when the world first finished loading; the game-over revival puts
     // the player back there when no bed stands.
-    static inline glm::vec3 startovie_koord{0.0f};
+    static inline glm::vec3& startovie_koord = SharedState::hands.startovie_koord;
 
     std::string Get_Weapon() const { return name_weapon; }
     void Set_Weapon(const std::string& name) { name_weapon = name; }

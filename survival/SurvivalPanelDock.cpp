@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "building/BlockSlotGUI.h"
-#include "building/PauseGUI.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "survival/HPUSTGOLOD.h"
+#include "survival/SurvivalUIScale.h"
 
 void SurvivalPanelDock::Update() {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();
@@ -18,24 +20,71 @@ void SurvivalPanelDock::Update() {
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const float side = std::min(w, h) / scale;  // in UI units
     if (place == Place::Bars) {
-        rt->anchoredPosition = {kPauseWidth * side, kMargin};
+        // Right of the pause button, however large the player made the controls.
+        float left = kPauseWidth * std::min(w, h);
+        for (const engine::Rect& a : engine().input().SourceAreas())
+            if (a.x < w * 0.5f && a.y < h * 0.5f) left = std::max(left, a.xMax() + kMargin);
+        // Beside the chosen block's slot at the top centre, or under it where even at their
+        // least size they would reach it (a phone held upright). Decided at the least size, so
+        // that growing never moves them: the UI scale's fit then keeps them short of the slot.
+        const float least =
+            (100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f) * SurvivalUIScale::kMinScale;
+        float top = kMargin * scale;
+        for (const engine::Rect& a : BlockSlotGUI::Areas())
+            if (left < a.xMax() + kMargin && left + least > a.x - kMargin)
+                top = std::max(top, a.yMax() + kMargin * scale);
+        rt->anchoredPosition = {left / scale, top / scale};
         return;
     }
     const float lift = h > w ? kControlsHeight * side : 0.0f;
     rt->anchoredPosition.y = -(kMargin + lift);
+    // In landscape, centred in the gap the bottom corners' controls leave, which is not always
+    // the middle of the screen.
+    rt->anchoredPosition.x = 0.0f;
+    if (h <= w) {
+        float left = 0.0f, right = w;
+        for (const engine::Rect& a : engine().input().SourceAreas()) {
+            if (a.yMax() < h * 0.5f) continue;
+            if (a.center().x < w * 0.5f)
+                left = std::max(left, a.xMax());
+            else
+                right = std::min(right, a.x);
+        }
+        if (left > 0.0f || right < w) rt->anchoredPosition.x = ((left + right) - w) * 0.5f / scale;
+    }
 }
 
 engine::Rect SurvivalPanelDock::Room(float w, float h) const {
     const float side = std::min(w, h);
-    if (place == Place::Bars) return engine::Rect(0, 0, w - kPickerReach * side, h * 0.5f);
-    // Below the pause screen's buttons, with a little air, so pausing never puts them on it.
-    const float top = std::max(h * 0.5f, PauseGUI::DesignedBottom(w, h) + 0.02f * side);
+    if (place == Place::Bars) {
+        float right = w - kPickerReach * side;
+        for (const engine::Rect& a : engine().input().SourceAreas())
+            if (a.x >= w * 0.5f && a.y < h * 0.5f) right = std::min(right, a.x);
+        return engine::Rect(0, 0, right, h * 0.5f);
+    }
+    // The bottom half. The pause screen is drawn over the HUD and keeps its own buttons off the
+    // panel's, which take no taps while it shows.
+    const float top = h * 0.5f;
     if (h > w) return engine::Rect(0, top, w, h - top);
-    const float reach = kCornerReach * side;
-    return engine::Rect(reach, top, std::max(w - 2 * reach, 0.0f), h - top);
+    float left = kCornerReach * side, right = w - kCornerReach * side;
+    if (!engine().input().SourceAreas().empty()) {  // the controls as they are now
+        left = 0.0f;
+        right = w;
+        for (const engine::Rect& a : engine().input().SourceAreas()) {
+            if (a.yMax() < h * 0.5f) continue;
+            if (a.center().x < w * 0.5f)
+                left = std::max(left, a.xMax());
+            else
+                right = std::min(right, a.x);
+        }
+    }
+    return engine::Rect(left, top, std::max(right - left, 0.0f), h - top);
 }
 
 std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
-    if (place == Place::Bars) return BlockSlotGUI::Areas();
-    return {};
+    // The touch controls as they are now, grown or shrunk by the player.
+    std::vector<engine::Rect> clear = engine().input().SourceAreas();
+    if (place == Place::Bars)
+        for (const engine::Rect& r : BlockSlotGUI::Areas()) clear.push_back(r);
+    return clear;
 }

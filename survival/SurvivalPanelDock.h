@@ -29,10 +29,10 @@ class SurvivalPanelDock : public engine::Component {
     void Update() override;
 
     // The screen area (pixels) the piece may take at any UI scale: the bars the top half, short of
-    // the picker's button; the panel the bottom half below the pause screen's buttons, between
-    // the corners' controls in landscape.
+    // the picker's button; the panel the bottom half, between the corners' controls in landscape
+    // (as they are now, when the touch controls show).
     engine::Rect Room(float width, float height) const;
-    // What the piece must not cover inside its room: for the bars, the chosen block's slot at
-    // the top centre.
+    // What the piece must not cover inside its room: the touch controls that show, and for the
+    // bars the chosen block's slot at the top centre.
     std::vector<engine::Rect> KeepClearOf() const;
 };

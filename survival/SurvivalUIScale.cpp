@@ -88,9 +88,10 @@ void SurvivalUIScale::Apply(bool keep) {
     const float designed = ScaleFor(w, h);
     // A smaller UI scale stops where the panel's buttons would get smaller than a fingertip.
     const auto total = [designed](float player) { return std::max(designed * player, kMinScale); };
-    const float player =
-        UiScaleFit::Of(wanted, [&](float s) { return SetAndCheck(*canvas, total(s)); });
-    SetAndCheck(*canvas, total(player));
+    float player = UiScaleFit::Of(wanted, [&](float s) { return SetAndCheck(*canvas, total(s)); });
+    // Even the asked-for size comes down where it would not fit (a tablet's touch controls take
+    // more of the bottom than the design allows for), until the buttons are a fingertip wide.
+    while (!SetAndCheck(*canvas, total(player)) && total(player) > kMinScale) player *= 0.95f;
     if (!keep) return;
     keptWidth_ = w;
     keptHeight_ = h;

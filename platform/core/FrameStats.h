@@ -13,7 +13,9 @@ namespace engine {
 class FrameStats {
   public:
     static constexpr size_t kWindow = 8192;
-    static constexpr size_t kEarlyFrames = 65536;
+    // Loading ends within the first thousand frames; four and a half game minutes of frame ends
+    // (128 KB) leave room for a slow one without holding half a megabyte for every run.
+    static constexpr size_t kEarlyFrames = 16384;
 
     void Add(double ms);
     // A frame beginning and ending now (WallMs), or at the given wall-clock times.

@@ -20,7 +20,9 @@ LogState& State() {
     static LogState state;
     return state;
 }
-constexpr size_t kMaxKeptLines = 10000;
+// What tests and the report read is recent; a long run's log (a soak logs every revival) kept
+// growing for hours towards ten thousand lines, about a megabyte and a half.
+constexpr size_t kMaxKeptLines = 2000;
 }  // namespace
 
 void Log::Write(std::string_view line) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/gui/GUIEvent.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/runtime/Engine.h"
 
 namespace engine {
@@ -60,6 +61,23 @@ GUIDrawCommand Shape(GUIDrawCommand::Kind kind, const Rect& screen, const Rect& 
     return c;
 }
 
+// Reports a piece at a screen rectangle; inside a scroll view only what shows of it, and nothing
+// when it is scrolled out of sight.
+int Report(UiPiece::Kind kind, std::string_view name, Rect screen, bool touch = false) {
+    UiPiece p;
+    if (!S().scrolls.empty()) {
+        const Rect shown = Intersect(screen, S().areas.back().clip);
+        if (shown.width <= 0 || shown.height <= 0) return -1;
+        p.clipped = shown.width < screen.width || shown.height < screen.height;
+        screen = shown;
+    }
+    p.name = std::string(name);
+    p.rect = screen;
+    p.kind = kind;
+    p.touch = touch;
+    return UiLayout::Add(std::move(p));
+}
+
 bool PointerScreen(glm::vec2& p) {
     if (!Engine::HasCurrent()) return false;
     const Input& in = Engine::Current().input();
@@ -81,6 +99,7 @@ void GUI::BeginFrame() {
         // Already begun (a component asked the GUI something earlier in the frame): start the
         // drawing over but keep this frame's pointer tracking.
         s.list.Clear();
+        UiLayout::Clear();
         s.areas.resize(1);
         s.scrolls.clear();
         return;
@@ -89,6 +108,7 @@ void GUI::BeginFrame() {
     s.lastPointer = s.pointer;
     s.frame = frame;
     s.list.Clear();
+    UiLayout::Clear();
     s.areas.assign(1, Area{{0, 0}, Rect(0, 0, float(Screen::width()), float(Screen::height()))});
     s.scrolls.clear();
     glm::vec2 p{0.0f};
@@ -194,7 +214,25 @@ void GUI::AddText(const Rect& screen, std::string_view text, const GUIStyle& sty
     c.text = std::string(text);
     c.fontSize = style.fontSize;
     c.alignment = style.alignment;
+    Report(UiPiece::Kind::Text, text, UiLayout::TextExtent(c.rect, text, c.fontSize, c.alignment));
     S().list.Add(std::move(c));
+}
+
+GUI::Layer::Layer(int layer) : saved_(drawList().layer) {
+    EnsureFrame();
+    saved_ = drawList().layer;
+    drawList().layer = layer;
+    UiLayout::SetLayer(layer);
+}
+
+GUI::Layer::~Layer() {
+    drawList().layer = saved_;
+    UiLayout::SetLayer(saved_);
+}
+
+void GUI::ReportPiece(UiPiece::Kind kind, std::string_view name, const Rect& local, bool touch) {
+    EnsureFrame();
+    Report(kind, name, ToScreen(local), touch);
 }
 
 void GUI::Label(const Rect& r, std::string_view text) {
@@ -215,14 +253,24 @@ void GUI::Box(const Rect& r, std::string_view text) {
 }
 
 void GUI::Box(const Rect& r, std::string_view text, const GUIStyle& style) {
+    BoxPiece(r, text, style, UiPiece::Kind::Panel);
+}
+
+int GUI::BoxPiece(const Rect& r, std::string_view text, const GUIStyle& style, UiPiece::Kind kind) {
     EnsureFrame();
     const Rect screen = ToScreen(r);
+    const bool touch = kind == UiPiece::Kind::Button;
+    const int piece = style.background.a > 0 || style.border.a > 0 || touch
+                          ? Report(kind, text, screen, touch)
+                          : -1;
     if (style.background.a > 0)
         S().list.Add(Shape(GUIDrawCommand::Kind::Fill, screen, clip(),
                            Mul(Mul(style.background, color), backgroundColor)));
     if (style.border.a > 0)
         S().list.Add(Shape(GUIDrawCommand::Kind::Frame, screen, clip(), Mul(style.border, color)));
+    const UiLayout::Labels labels(piece);
     AddText(screen, text, style);
+    return piece;
 }
 
 bool GUI::Button(const Rect& r, std::string_view text) {
@@ -235,7 +283,7 @@ bool GUI::Button(const Rect& r, std::string_view text, const GUIStyle& style) {
     if (Engine::HasCurrent() && Engine::Current().input().GetMouseButton(0) && PointerInside(r))
         look.background =
             glm::min(style.background + glm::vec4(0.2f, 0.2f, 0.2f, 0.0f), glm::vec4(1.0f));
-    Box(r, text, look);
+    BoxPiece(r, text, look, UiPiece::Kind::Button);
     return ClickedInside(r);
 }
 
@@ -255,6 +303,7 @@ void GUI::DrawTextureWithTexCoords(const Rect& r, std::shared_ptr<const Texture>
     c.texture = texture.get();
     c.textureOwner = std::move(texture);
     c.uv = uv;
+    Report(UiPiece::Kind::Image, {}, c.rect);
     S().list.Add(std::move(c));
 }
 

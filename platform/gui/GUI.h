@@ -10,6 +10,7 @@
 #include "platform/core/Rect.h"
 #include "platform/gui/GUIDrawList.h"
 #include "platform/gui/GUISkin.h"
+#include "platform/gui/UiLayout.h"
 
 namespace engine {
 
@@ -71,12 +72,35 @@ class GUI {
     static bool ClickedInside(const Rect& local);
     static bool PointerInside(const Rect& local);
 
+    // Reports a piece at a local rectangle that was drawn by other means or only takes taps.
+    static void ReportPiece(UiPiece::Kind kind, std::string_view name, const Rect& local,
+                            bool touch = false);
+
+    // While one lives, what is drawn goes to `layer`: painted over everything of the lower
+    // layers, whatever order the components draw in. The scene's own GUI is layer 0.
+    class Layer {
+      public:
+        static constexpr int kScreens = 1;   // pause, options, game over, the block picker
+        static constexpr int kControls = 2;  // the touch controls, usable over those screens
+        static constexpr int kCards = 3;     // an ad card over everything
+        explicit Layer(int layer);
+        ~Layer();
+        Layer(const Layer&) = delete;
+        Layer& operator=(const Layer&) = delete;
+
+      private:
+        int saved_;
+    };
+
     // Starts a new frame's recording; runs by itself on the first call of a frame.
     static void BeginFrame();
 
   private:
     static void EnsureFrame();
     static void AddText(const Rect& screen, std::string_view text, const GUIStyle& style);
+    // A box reported as a piece of `kind`, its text as the piece's label; returns the piece.
+    static int BoxPiece(const Rect& r, std::string_view text, const GUIStyle& style,
+                        UiPiece::Kind kind);
 };
 
 }  // namespace engine

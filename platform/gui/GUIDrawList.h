@@ -27,12 +27,20 @@ struct GUIDrawCommand {
     const Texture* texture = nullptr;  // kept alive by `textureOwner` when it is shared
     std::shared_ptr<const Texture> textureOwner;
     Rect uv{0, 0, 1, 1};  // texture sub-rectangle, origin bottom left, as atlases are authored
+    int layer = 0;        // painted above every lower layer, whenever it was recorded
 };
 
 class GUIDrawList {
   public:
-    void Clear() { commands_.clear(); }
-    void Add(GUIDrawCommand c) { commands_.push_back(std::move(c)); }
+    void Clear() {
+        commands_.clear();
+        layer = 0;
+    }
+    // Records a command in the current layer: after everything of its layer and the ones below,
+    // before anything of a higher layer, so the list is always in painting order.
+    void Add(GUIDrawCommand c);
+    // The layer of what is added now (see GUI::Layer).
+    int layer = 0;
     const std::vector<GUIDrawCommand>& commands() const { return commands_; }
 
     // Texts drawn this frame, in order; handy for tests.

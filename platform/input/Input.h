@@ -32,6 +32,13 @@ class Input {
     void DrawSourcesGUI() const {
         for (const auto& s : sources_) s->DrawGUI();
     }
+    // What the sources show and take taps in on screen (the touch controls), GUI pixels.
+    std::vector<Rect> SourceAreas() const {
+        std::vector<Rect> out;
+        for (const auto& s : sources_)
+            for (const Rect& r : s->ScreenAreas()) out.push_back(r);
+        return out;
+    }
     // Hands the player's tuning to every source there is now.
     void Tune(const InputTuning& tuning) {
         for (const auto& s : sources_) s->Tune(tuning);
@@ -63,6 +70,13 @@ class Input {
     // Whether a screen rectangle covers part of one of those areas (a screen drawn over the
     // game keeps its own buttons off them).
     bool OverlapsGui(const Rect& r) const;
+    // Every owner's areas.
+    std::vector<Rect> GuiAreas() const {
+        std::vector<Rect> out;
+        for (const auto& [owner, areas] : guiAreas_)
+            out.insert(out.end(), areas.begin(), areas.end());
+        return out;
+    }
     // The pointer is on screen and over one of the GUI areas.
     bool PointerOverGui() const;
     // Turns "Mouse Y" upside down for every source (looking up by moving down).

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/input/InputTuning.h"
 #include "platform/input/Key.h"
 
@@ -28,6 +30,9 @@ class InputSource {
     virtual void Poll(long frame, InputFrame& into) = 0;
     // A source with something on screen (the touch controls) paints it here, during the GUI pass.
     virtual void DrawGUI() const {}
+    // The screen boxes (GUI pixels) of what it shows and takes taps in now, for the game's own
+    // GUI to keep clear of.
+    virtual std::vector<Rect> ScreenAreas() const { return {}; }
     // Takes on the player's tuning; a source with nothing to tune ignores it.
     virtual void Tune(const InputTuning&) {}
 };

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 
 namespace engine {
 namespace detail {
@@ -25,6 +26,18 @@ Engine::Engine(Options options)
       web_(std::make_unique<WebOpener>()) {
     previous_ = g_current;
     g_current = this;
+    // The interface pieces of the latest GUI pass, so a scripted run can check the layout.
+    SetReportField("ui", [] {
+        nlohmann::json pieces = nlohmann::json::array();
+        for (const UiPiece& p : UiLayout::InPaintingOrder())
+            pieces.push_back({{"name", p.name},
+                              {"x", p.rect.x},
+                              {"y", p.rect.y},
+                              {"w", p.rect.width},
+                              {"h", p.rect.height},
+                              {"touch", p.touch}});
+        return pieces;
+    });
 }
 
 Engine::~Engine() {

@@ -5,6 +5,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/GUILayout.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/render/FarSea.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WorldResolution.h"
@@ -24,6 +25,7 @@ void EngineState::Reset() {
     GUI::skin = nullptr;
     GUI::ResetState();
     GUILayout::ResetState();
+    UiLayout::Clear();
     AudioMixer::masterVolume = 1.0f;
     for (auto& volume : AudioMixer::groupVolume) volume = 1.0f;
     Log::Clear();

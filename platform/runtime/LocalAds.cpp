@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 
 namespace engine {
 
@@ -69,6 +70,9 @@ void LocalAds::OnGUI() {
     const float h = static_cast<float>(Screen::height());
     const float unit = std::min(w, h);
 
+    // The card hides the game's GUI, which gets no input while it shows.
+    UiLayout::Cover();
+    const GUI::Layer above(GUI::Layer::kCards);
     GUIStyle back;
     back.background = {0.05f, 0.09f, 0.16f, 1.0f};
     GUI::Box(Rect(0, 0, w, h), {}, back);

@@ -74,6 +74,7 @@ class BuildingWorld {
         hands->AddComponent<PlayerCOntr>()->name_weapon = weapon;
         builder = player->AddComponent<Builder>();
         builder->cursorTemplate = BlockCursor::Template();
+        ConnectHands(*builder);
         return builder;
     }
     // The game's set-up: a player with its collider and camera, then everything building adds

@@ -9,8 +9,8 @@
 
 #include "CreatureWorld.h"
 #include "creatures/PigTrainSpawn.h"
+#include "creatures/TEstAttackZone.h"
 #include "platform/core/Log.h"
-#include "survival/TEstAttackZone.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/FrameStats.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -20,6 +23,29 @@ TEST(FrameStats, ALongRunKeepsAFixedWindowAndExactTotals) {
     EXPECT_EQ(stats.Max(), 50.0);  // long out of the window, still the run's maximum
     EXPECT_DOUBLE_EQ(stats.Total(), 16.0 + 49.0 + static_cast<double>(n));
     EXPECT_EQ(stats.Median(), 1.0);
+}
+
+// A two-hour soak grew by megabytes in what it kept for later: the end of every one of the first
+// 65,536 frames (for a loading that ends near frame 630) and ten thousand log lines. Both now
+// keep only what they are read for.
+TEST(FrameStats, ALongRunKeepsLittleBesideTheWorld) {
+    engine::FrameStats stats;
+    for (int i = 0; i < 100'000; ++i) {
+        stats.BeginFrame(i * 16.0);
+        stats.EndFrame(i * 16.0 + 10.0);
+    }
+    EXPECT_EQ(stats.EndMsOf(630), 630 * 16.0 + 10.0);  // where a loading ends
+    EXPECT_LT(stats.EndMsOf(20'000), 0.0);
+    EXPECT_EQ(stats.lastEndMs(), 99'999 * 16.0 + 10.0);
+
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    for (int i = 0; i < 30'000; ++i)
+        engine::Log::Write("soak: the player died at frame " + std::to_string(i) + "; revived");
+    EXPECT_LE(engine::Log::Lines().size(), 2000u);
+    EXPECT_EQ(engine::Log::Lines().back(), "soak: the player died at frame 29999; revived");
+    engine::Log::Clear();
+    engine::Log::SetEcho(true);
 }
 
 }  // namespace

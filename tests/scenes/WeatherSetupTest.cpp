@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -9,10 +10,13 @@
 #include "content/WeatherSounds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
+#include "scenes/CloudLayer.h"
 #include "timeofday/DayNightRig.h"
 #include "timeofday/ToD_Base.h"
 #include "weather/Weather_Base.h"
@@ -167,6 +171,38 @@ TEST(WeatherSetup, SynthesizedSoundsAreAudibleUnclippedAndLoopWithoutAClick) {
     }
     // The same every time.
     EXPECT_EQ(WeatherSounds::Rain()->samples, WeatherSounds::Rain()->samples);
+}
+
+}  // namespace
+
+namespace {
+
+// Both cloud sheets fade out toward their rim: no straight edge across the sky or the moon, no
+// hard band on the horizon under an overcast deck.
+TEST(CloudSheets, FadeOutTowardTheirEdge) {
+    engine::Engine engine({.seed = 1, .settingsPath = "/dev/null"});
+    engine.RegisterScene(
+        "Sky", [](engine::Scene& scene) { CloudLayer::Create(scene, CloudLayer::MakeMaterial()); });
+    engine.LoadScene("Sky");
+    for (const char* name : {"Clouds", "Overcast"}) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* sheet = engine.scene().Find(name);
+        ASSERT_NE(sheet, nullptr);
+        const engine::Mesh& mesh = *sheet->GetComponent<engine::MeshFilter>()->sharedMesh;
+        ASSERT_EQ(mesh.colors().size(), mesh.vertices().size());
+        float rim = 0.0f, middle = 1.0f, farthest = 0.0f;
+        for (const glm::vec3& v : mesh.vertices())
+            farthest = std::max({farthest, std::abs(v.x), std::abs(v.z)});
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+            const glm::vec3& v = mesh.vertices()[i];
+            const float a = mesh.colors()[i].a;
+            if (std::max(std::abs(v.x), std::abs(v.z)) >= farthest - 1e-3f) rim = std::max(rim, a);
+            if (std::max(std::abs(v.x), std::abs(v.z)) <= CloudLayer::TILE)
+                middle = std::min(middle, a);
+        }
+        EXPECT_EQ(rim, 0.0f);     // nothing left to end in a line
+        EXPECT_EQ(middle, 1.0f);  // the sky overhead keeps its full cover
+    }
 }
 
 }  // namespace

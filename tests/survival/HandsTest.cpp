@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "SurvivalWorld.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/TriggerVolume.h"
+#include "survival/HandsFraming.h"
 #include "survival/RAyCast.h"
 
 namespace {
@@ -125,6 +129,38 @@ TEST(SurvivalHud, BarsAndPanelFitTheScreenAHurtFlashesTheVignetteDeathShowsGameO
         w.Step(2);  // shown, then drawn from the next frame on
         EXPECT_TRUE(engine::GUI::drawList().HasText("Game over"));
         EXPECT_EQ(w.engine.time().timeScale, 0.0f);
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
+// Held sideways, the held item is drawn right of the panel's last button (the bed's), not through
+// it, and stays in view; upright, where the panel spans the screen, it stays in view.
+TEST(Hands, TheHeldItemStaysClearOfThePanelAndInView) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{844, 390}, Size{390, 844}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        engine::Screen::SetSize(size.w, size.h);
+        SurvivalWorld w;
+        w.Step(2);
+        const HandsFraming* framing = w.engine.scene().FindObjectOfType<HandsFraming>(true);
+        ASSERT_NE(framing, nullptr);
+        const float aspect = float(size.w) / float(size.h);
+        const float halfWidth =
+            std::tan(60.0f * 0.5f * 3.14159265f / 180.0f) * aspect * HandsFraming::kDepth;
+        const float x = framing->transform().localPosition.x;
+        const float screenX = size.w * 0.5f * (1.0f + x / halfWidth);
+        EXPECT_LT(screenX, size.w * 0.95f);
+        if (size.w > size.h) {
+            const float bedRight =
+                w.At("BedButton").x + 0.5f * w.engine.scene()
+                                                 .Find("BedButton")
+                                                 ->GetComponent<engine::RectTransform>()
+                                                 ->ScreenRect()
+                                                 .width;
+            EXPECT_GE(screenX, bedRight + 0.15f * size.h);
+        }
     }
     engine::Screen::SetSize(1280, 720);
 }

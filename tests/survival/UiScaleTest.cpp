@@ -137,12 +137,9 @@ TEST(UiScale, TheCrossHairAndTheHudFollowItAndTheHudKeepsClearOfTheTouchControls
         }
         EXPECT_LT(crossHair[0], crossHair[1]);
         EXPECT_GT(crossHair[2], crossHair[1]);
-        // Held upright, the bars already reach the chosen block's slot as designed.
-        if (size.w > size.h) {
-            EXPECT_GT(health[2], health[1]);
-        } else {
-            EXPECT_EQ(health[2], health[1]);
-        }
+        // The bars grow with it: beside the chosen block's slot when held sideways, under it
+        // when held upright.
+        EXPECT_GT(health[2], health[1]);
         // Smaller only down to the fingertip size of the panel's buttons, which phones are at.
         EXPECT_LE(health[0], health[1]);
         if (size.w == 1280) {
@@ -166,15 +163,14 @@ TEST(UiScale, TheCrossHairAndTheHudFollowItAndTheHudKeepsClearOfTheTouchControls
             } else {  // above the controls
                 EXPECT_LE(size.h - y0, size.h * 0.5f);
             }
-            // The bars end short of the block picker's button in the top-right corner, and in
-            // landscape of the chosen block's slot at the top centre.
+            // The bars end short of the block picker's button in the top-right corner, and of
+            // the chosen block's slot at the top centre, or lie under it.
             const engine::Rect bars = Find(drawn[i], "Health")->rect;
             EXPECT_LE(bars.xMax(), size.w - 0.16f * side);
-            if (size.w > size.h) {
-                for (const engine::Rect& slot : BlockSlotGUI::Areas())
-                    EXPECT_TRUE(bars.xMax() <= slot.x || slot.xMax() <= bars.x ||
-                                Find(drawn[i], "Hunger")->rect.yMax() <= slot.y);
-            }
+            for (const engine::Rect& slot : BlockSlotGUI::Areas())
+                EXPECT_TRUE(bars.xMax() <= slot.x || slot.xMax() <= bars.x ||
+                            bars.y >= slot.yMax() ||
+                            Find(drawn[i], "Hunger")->rect.yMax() <= slot.y);
         }
     });
 }

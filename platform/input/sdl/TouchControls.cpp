@@ -1,10 +1,12 @@
 #include "platform/input/sdl/TouchControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/gui/UiScale.h"
 #include "platform/render/Texture.h"
 
@@ -52,19 +54,66 @@ void TouchControls::SetVisible(bool on) {
 }
 
 glm::vec2 TouchControls::Centre(Control c) const {
+    return CentreAt(c, EffectiveScale());
+}
+
+float TouchControls::Radius(Control c) const {
+    return RadiusAt(c, EffectiveScale());
+}
+
+glm::vec2 TouchControls::CentreAt(Control c, float scale) const {
     const Place& p = kPlaces[static_cast<int>(c)];
     const float u = std::min(width_, height_);
     // A control grown to its least size keeps clear of the screen's edges.
-    const float least = Radius(c) + 2.0f;
+    const float least = RadiusAt(c, scale) + 2.0f;
     const float side = std::max(p.fromSide * u, least);
     const float end = std::max(p.fromTopOrBottom * u, least);
     return {p.right ? width_ - side : side, p.bottom ? height_ - end : end};
 }
 
-float TouchControls::Radius(Control c) const {
+float TouchControls::RadiusAt(Control c, float scale) const {
     const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
-    return std::max(kPlaces[static_cast<int>(c)].radius * std::min(width_, height_) * sizeScale,
+    return std::max(kPlaces[static_cast<int>(c)].radius * std::min(width_, height_) * scale,
                     kMinTargetPoints * 0.5f * points);
+}
+
+float TouchControls::EffectiveScale() const {
+    const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
+    if (cache_.width == width_ && cache_.height == height_ && cache_.wanted == sizeScale &&
+        cache_.points == points)
+        return cache_.scale;
+    // Grown controls must not reach into each other (a finger would press the wrong one, and the
+    // one drawn below could not be pressed where the other covers it): the wanted size comes down
+    // until no two discs meet, but never below what the least size already gives.
+    const auto meet = [&](float scale) {
+        for (int i = 0; i <= static_cast<int>(Control::Pause); ++i)
+            for (int j = i + 1; j <= static_cast<int>(Control::Pause); ++j) {
+                const auto a = static_cast<Control>(i), b = static_cast<Control>(j);
+                if (glm::length(CentreAt(a, scale) - CentreAt(b, scale)) <
+                    RadiusAt(a, scale) + RadiusAt(b, scale))
+                    return true;
+            }
+        return false;
+    };
+    float scale = sizeScale;
+    while (scale > 0.05f && meet(scale)) scale *= 0.95f;
+    cache_ = {width_, height_, sizeScale, points, scale};
+    return scale;
+}
+
+bool TouchControls::Inert(Control c) const {
+    // While a menu or window frees the cursor, fingers press the GUI instead (see GuiPointer).
+    return facade && facade->cursorVisible && c != Control::Picker && c != Control::Pause;
+}
+
+std::vector<engine::Rect> TouchControls::ScreenAreas() const {
+    std::vector<engine::Rect> out;
+    if (!visible_) return out;
+    for (const Widget& w : Widgets())
+        if (!Inert(w.control))
+            out.emplace_back(w.centre.x - w.radius, w.centre.y - w.radius, 2 * w.radius,
+                             2 * w.radius);
+    return out;
 }
 
 void TouchControls::Touch(int64_t id, std::optional<bool> down, glm::vec2 pixel) {
@@ -293,28 +342,45 @@ void DrawDisc(glm::vec2 centre, float radius, const glm::vec4& color) {
 
 void TouchControls::DrawGUI() const {
     if (!visible_) return;
+    // Over the screens, whose buttons keep clear of the controls that still work there.
+    const GUI::Layer above(GUI::Layer::kControls);
     const glm::vec4 saved = GUI::color;
     // Dark discs in a light rim with white labels read against a bright sky as on dark ground.
     const float points = UiScale::Points(width_, height_, followScreen ? Screen::dpiScale() : 1.0f);
     for (const Widget& w : Widgets()) {
+        // Controls that give way to an open menu would only hide it.
+        if (Inert(w.control)) continue;
         const float a = (w.pressed ? pressedOpacity : opacity) * opacityScale;
-        DrawDisc(w.centre, w.radius, glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, a * 1.4f)));
-        DrawDisc(w.centre, w.radius * 0.9f,
-                 w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, std::min(1.0f, a + 0.25f))
-                           : glm::vec4(0.06f, 0.06f, 0.08f, std::min(1.0f, a + 0.25f)));
+        int piece;
+        {
+            const UiLayout::Group disc(*w.label ? w.label : "Move", UiPiece::Kind::Control, true,
+                                       true);
+            piece = disc.index();
+            DrawDisc(w.centre, w.radius, glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, a * 1.4f)));
+            DrawDisc(w.centre, w.radius * 0.9f,
+                     w.pressed ? glm::vec4(0.35f, 0.35f, 0.4f, std::min(1.0f, a + 0.25f))
+                               : glm::vec4(0.06f, 0.06f, 0.08f, std::min(1.0f, a + 0.25f)));
+            if (w.control == Control::MoveStick) {  // the knob rides on the stick's base
+                const Widget knob = stickKnob();
+                DrawDisc(
+                    knob.centre, knob.radius,
+                    glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, pressedOpacity * opacityScale)));
+            }
+        }
         GUI::color = saved;  // the label in its own colour, not the disc's tint
         if (*w.label == '\0') continue;
+        const UiLayout::Labels labels(piece);
         GUIStyle style;
         style.alignment = TextAnchor::MiddleCenter;
-        style.fontSize = std::max(w.radius * 0.5f, 13.0f * points);
+        // Readable, but with every corner of the text inside the disc's face.
+        const float advance = GUIStyle::MeasureText(w.label, 1.0f).x;
+        style.fontSize = std::min(std::max(w.radius * 0.5f, 13.0f * points),
+                                  1.8f * w.radius / std::sqrt(advance * advance + 1.0f));
         style.textColor = glm::vec4(1.0f);
         GUI::Label(
             engine::Rect(w.centre.x - w.radius, w.centre.y - w.radius, 2 * w.radius, 2 * w.radius),
             w.label, style);
     }
-    const Widget knob = stickKnob();
-    DrawDisc(knob.centre, knob.radius,
-             glm::vec4(1.0f, 1.0f, 1.0f, std::min(1.0f, pressedOpacity * opacityScale)));
     GUI::color = saved;
 }
 

@@ -76,6 +76,8 @@ class TouchControls : public InputSource {
 
     // Draws the controls (nothing while hidden); call from an OnGUI.
     void DrawGUI() const override;
+    // The boxes of the controls that show and take taps now.
+    std::vector<engine::Rect> ScreenAreas() const override;
 
     // Lets the left mouse button act as one finger, for trying the controls on a desktop.
     bool mouseDrivesControls = false;
@@ -114,6 +116,11 @@ class TouchControls : public InputSource {
     bool Held(Control c) const;
     glm::vec2 Centre(Control c) const;
     float Radius(Control c) const;
+    glm::vec2 CentreAt(Control c, float scale) const;
+    float RadiusAt(Control c, float scale) const;
+    // sizeScale, brought down as far as keeps the controls from meeting.
+    float EffectiveScale() const;
+    bool Inert(Control c) const;
 
     float width_ = 1280, height_ = 720;
     std::map<SDL_FingerID, Finger> fingers_;
@@ -123,6 +130,10 @@ class TouchControls : public InputSource {
     bool visible_ = false;
     std::optional<uint32_t> keyboardMouseSince_;  // first keyboard or mouse use after a touch
     std::optional<glm::vec2> guiPointer_;         // where the last GUI finger is or was lifted
+    struct ScaleCache {
+        float width = -1, height = -1, wanted = -1, points = -1, scale = 1;
+    };
+    mutable ScaleCache cache_;
 };
 
 }  // namespace engine

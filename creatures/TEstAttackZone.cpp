@@ -1,4 +1,4 @@
-#include "survival/TEstAttackZone.h"
+#include "creatures/TEstAttackZone.h"
 
 #include "creatures/ZombieAI.h"
 #include "platform/scene/GameObject.h"
