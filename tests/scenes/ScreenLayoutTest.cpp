@@ -3,6 +3,8 @@
 // covers another piece, every tap target takes a fingertip and every label stays in its button.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "content/DataFolder.h"
 #include "creatures/PigTrainSpawn.h"
 #include "flow/GameOverCanvas.h"
+#include "flow/MenuGL.h"
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
 #include "options/OptionsScreen.h"
@@ -26,6 +29,7 @@
 #include "platform/input/sdl/TouchControls.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/LocalAds.h"
+#include "save/SaveSlot.h"
 #include "scenes/AppScenes.h"
 #include "scenes/GameScene.h"
 #include "scenes/SurvivalSetup.h"
@@ -332,6 +336,22 @@ TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
     OptionsScreen::Open();
     Step();
     Walk("menu options");
+    ExpectNoFaults();
+}
+
+// With a kept world the menu has Continue above Play, and Play asks before replacing it.
+TEST_F(Screens, TheMenuWithAKeptWorldAndItsQuestionFitEveryScreen) {
+    engine_->settings().SetInt(MenuGL::kFirstTimeKey, 1);
+    std::ofstream(SaveSlot::PathBeside(engine_->settings().path()))
+        << R"({"format": "blockisle-world", "version": 1, "seed": 5})";
+    engine_->LoadScene("Menu");
+    Step();
+    MenuGL* menu = engine_->scene().FindObjectOfType<MenuGL>();
+    ASSERT_TRUE(menu->OffersContinue());
+    Walk("menu with Continue");
+    menu->PlayPressed();
+    ASSERT_TRUE(menu->asking());
+    Walk("menu question");
     ExpectNoFaults();
 }
 
