@@ -37,6 +37,12 @@ struct Vitals {
     bool blood_screen = false;
 };
 
+// The zombie spawner (creatures/ZombieSpawn): whether it is night, raised by the day cycle when
+// the night falls; the spawner sends out its zombies and lowers it.
+struct NightState {
+    bool night = false;
+};
+
 // The ad scheduler (flow/ADS): seconds until a weapon pick-up may bring an ad, counted down by
 // the scheduler, tested and reset by the pick-up.
 struct AdTimers {
@@ -47,5 +53,6 @@ struct SharedState {
     static inline TrainingFlags training;
     static inline HandsState hands;
     static inline Vitals vitals;
+    static inline NightState zombies;
     static inline AdTimers ads;
 };
