@@ -112,6 +112,20 @@ void GameOverCanvas::Start() {
     engine().ads().SetSkippableVideoReceiver(this);
 }
 
+void GameOverCanvas::OnEnable() {
+    FreePointer();
+}
+
+void GameOverCanvas::Update() {
+    FreePointer();
+}
+
+void GameOverCanvas::FreePointer() {
+    engine::Input& in = engine().input();
+    in.cursorVisible = true;
+    in.cursorLock = engine::Input::CursorLock::None;
+}
+
 void GameOverCanvas::OnMessage(std::string_view name) {
     if (name == "OnResume") engine().ads().SetSkippableVideoReceiver(this);
 }
@@ -141,10 +155,9 @@ void GameOverCanvas::Menu_Button() {
 
 void GameOverCanvas::Leave(const char* scene) {
     engine::Engine& e = engine();
-    // The next scene must not inherit the frozen clock or the game's captured pointer.
+    // The next scene must not inherit the frozen clock.
     e.SetTimeScale(1.0f);
-    e.input().cursorVisible = true;
-    e.input().cursorLock = engine::Input::CursorLock::None;
+    FreePointer();
     if (e.HasScene(scene))
         e.LoadScene(scene);
     else
@@ -164,6 +177,9 @@ void GameOverCanvas::Revive() {
                                        ? InvOpenClose::position_player_sleep
                                        : PlayerCOntr::startovie_koord);
     engine().SetTimeScale(1.0f);
+    engine::Input& in = engine().input();
+    in.cursorVisible = false;
+    in.cursorLock = engine::Input::CursorLock::Locked;
     // The vitals show the screen only while health is 0 or less; alive again, nothing else would
     // take it off the live game.
     gameObject().SetActive(false);
