@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char* kRateButton = "Rate";
+
 // The title and the buttons at a screen size and UI scale: the video, under it the new world and
 // the menu side by side, then the store link.
 struct GameOverLayout {
@@ -93,12 +95,23 @@ GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& 
         const float need = l.buttonStyle.CalcSize(text).x;
         if (need > width) shrink = std::min(shrink, (width - pad - 1.0f) / (need - pad));
     };
-    fit(GameOverCanvas::kVideoButton, bw);
-    fit(GameOverCanvas::kNewWorldButton, half);
-    fit(GameOverCanvas::kMenuButton, half);
-    l.buttonStyle.fontSize *= shrink;
     const float x = (w - bw) * 0.5f;
+    // With the HUD's panel where the store link's row would be, the link joins the second row.
+    const Rect rateRow(x - margin, top + 2 * (bh + gap) - margin, bw + 2 * margin, bh + 2 * margin);
+    const bool threeInRow = input.OverlapsGui(rateRow);
+    const float third = (bw - 2 * gap) / 3.0f;
+    fit(GameOverCanvas::kVideoButton, bw);
+    fit(GameOverCanvas::kNewWorldButton, threeInRow ? third : half);
+    fit(GameOverCanvas::kMenuButton, threeInRow ? third : half);
+    if (threeInRow) fit(kRateButton, third);
+    l.buttonStyle.fontSize *= shrink;
     l.video = Rect(x, top, bw, bh);
+    if (threeInRow) {
+        l.newWorld = Rect(x, top + bh + gap, third, bh);
+        l.menu = Rect(x + third + gap, top + bh + gap, third, bh);
+        l.rate = Rect(x + 2 * (third + gap), top + bh + gap, third, bh);
+        return l;
+    }
     l.newWorld = Rect(x, top + bh + gap, half, bh);
     l.menu = Rect(x + half + gap, top + bh + gap, half, bh);
     l.rate = Rect(x, top + 2 * (bh + gap), bw, bh);
@@ -207,5 +220,5 @@ void GameOverCanvas::OnGUI() {
     if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();
     if (GUI::Button(l.newWorld, kNewWorldButton, l.buttonStyle)) New_World_Button();
     if (GUI::Button(l.menu, kMenuButton, l.buttonStyle)) Menu_Button();
-    if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();
+    if (GUI::Button(l.rate, kRateButton, l.buttonStyle)) Rate_Button();
 }
