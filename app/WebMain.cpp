@@ -31,6 +31,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/FramePacer.h"
 #include "platform/window/WindowedApp.h"
+#include "save/SaveSlot.h"
 #include "scenes/AppScenes.h"
 #include "scenes/SceneNames.h"
 
@@ -62,6 +63,8 @@ struct WebGame {
     // The stored files the browser's storage keeps: the settings and the options.
     std::vector<std::string> storedFiles;
     long long storedStamp = -1;
+    // The kept world, one of the stored files; written at once when the page goes.
+    std::shared_ptr<SaveSlot> slot;
 };
 
 WebGame* g_game = nullptr;
@@ -80,9 +83,9 @@ long long StoredStamp(const WebGame& game) {
 
 // The stored settings and options live in the browser's storage: the page mounts it over the
 // data folder; after each write the file system is synced back.
-void SyncStorageWhenSettingsChanged(WebGame& game) {
+void SyncStorageWhenSettingsChanged(WebGame& game, bool always = false) {
     const long long stamp = StoredStamp(game);
-    if (stamp == game.storedStamp) return;
+    if (!always && stamp == game.storedStamp) return;
     game.storedStamp = stamp;
     // JavaScript, which the formatter would mangle.
     // clang-format off
@@ -148,6 +151,13 @@ void Frame(void* arg) {
     }
 }
 
+// The world being played, written now and synced to the browser's storage: the page may be
+// closed or never shown again.
+void KeepWorld(WebGame& game) {
+    if (game.slot) game.slot->SaveNow();
+    SyncStorageWhenSettingsChanged(game, true);
+}
+
 // A hidden tab stops the frames (no game time passes, nothing is drawn) until it shows again;
 // the first frame back counts only its own time, not the time away. The page stops the sound.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
@@ -155,6 +165,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
     if (bool(event->hidden) == game.hidden) return EM_FALSE;
     game.hidden = event->hidden;
     if (game.hidden) {
+        KeepWorld(game);
         emscripten_pause_main_loop();
         engine::Log::Write("browser: the page is hidden, the game pauses");
     } else {
@@ -166,6 +177,12 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* ar
 }
 
 }  // namespace
+
+// The page is being closed: the world is written now and the storage synced, as the browser
+// may end the page before another frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void blockisle_page_hidden() {
+    if (g_game) KeepWorld(*g_game);
+}
 
 // The run report as JSON text, the same fields as the desktop's --report; "loading_ms" counts
 // from the opening of the page.
@@ -233,7 +250,7 @@ int StartGame(int argc, char** argv) {
     GameSetup::InstallAds(engine, cl->ads);
     GameSetup::ReportRender(engine);
     engine::WorldResolution::pixelCap = kWorldPixelCap;
-    if (!RegisterAppScenes(engine, error)) return StartFailed(error, 1);
+    if (!RegisterAppScenes(engine, error, false, &game->slot)) return StartFailed(error, 1);
     const std::string first = cl->scene.empty() ? SceneNames::Menu : cl->scene;
     if (!engine.HasScene(first)) return StartFailed("unknown scene '" + first + "'", 2);
     engine::Log::Write("Blockisle starting in the browser, seed " +
@@ -249,7 +266,7 @@ int StartGame(int argc, char** argv) {
     game->app = engine::WindowedApp::Create(engine, wo, error);
     if (!game->app) return StartFailed("cannot start WebGL2: " + error, 1);
     ConnectWindowInput(engine, game->app->window(), touchScreen);
-    game->storedFiles = {engine.settings().path(), Options::Current().path()};
+    game->storedFiles = {engine.settings().path(), Options::Current().path(), game->slot->path()};
     game->storedStamp = StoredStamp(*game);
     g_game = game.release();  // lives as long as the page
     emscripten_set_visibilitychange_callback(g_game, EM_FALSE, OnVisibility);

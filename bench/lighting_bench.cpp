@@ -93,7 +93,9 @@ void BM_FreshColumnSunlight(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlaceLampInOpenAir)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RemoveLampInOpenAir)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlaceStoneOnGround)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FreshColumnSunlight)->Unit(benchmark::kMicrosecond);
+// One iteration is one edit's repair (or one column's sunlight); the undoing between them is as
+// costly as the work or more and is not timed, so a tenth of a second of timed work is enough.
+BENCHMARK(BM_PlaceLampInOpenAir)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(BM_RemoveLampInOpenAir)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(BM_PlaceStoneOnGround)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(BM_FreshColumnSunlight)->Unit(benchmark::kMicrosecond)->MinTime(0.1);

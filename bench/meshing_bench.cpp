@@ -166,6 +166,7 @@ void BM_EditSurfaceBlock(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditSurfaceBlock)->Unit(benchmark::kMicrosecond);
+// Its untimed undoing costs as much as the edit: a tenth of a second of timed work is enough.
+BENCHMARK(BM_EditSurfaceBlock)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 }  // namespace

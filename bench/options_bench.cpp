@@ -27,8 +27,8 @@ std::unique_ptr<engine::Engine> FollowingWorld(int viewDistance) {
     return e;
 }
 
-// One frame while the player walks east at 6 blocks a second, high over the terrain: the
-// generator keeps taking the columns the walk brings into reach.
+// One iteration is one frame while the player walks east at 6 blocks a second, high over the
+// terrain: the generator keeps taking the columns the walk brings into reach.
 void BM_FollowPhase_WalkingFrame(benchmark::State& state) {
     auto e = FollowingWorld(static_cast<int>(state.range(0)));
     engine::GameObject* player = e->scene().FindWithTag("Player");
@@ -49,12 +49,20 @@ BENCHMARK(BM_FollowPhase_WalkingFrame)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
-// One frame standing still once everything in reach is built: the search that finds nothing.
+// One iteration is one frame standing still once everything in reach is built: the search that
+// finds nothing.
 void BM_FollowPhase_IdleFrame(benchmark::State& state) {
     auto e = FollowingWorld(static_cast<int>(state.range(0)));
     const auto* generator = e->scene().FindObjectOfType<WorldGenerator>(true);
     for (int i = 0; i < 20000 && generator->building; ++i) e->Step(1 / 60.f);
-    for (int i = 0; i < 4000; ++i) e->Step(1 / 60.f);  // the radius around the start fills
+    // The radius around the start fills: a column comes every dozen frames or so, so none in
+    // 120 frames means it is full.
+    for (int i = 0, last = -1, still = 0; i < 4000 && still < 120; ++i) {
+        e->Step(1 / 60.f);
+        const int built = GameScene::ColumnsBuilt(e->scene());
+        still = built == last ? still + 1 : 0;
+        last = built;
+    }
     for (auto _ : state) e->Step(1 / 60.f);
     state.counters["columns_built"] = GameScene::ColumnsBuilt(e->scene());
     Options::Current().ResetToDefaults();

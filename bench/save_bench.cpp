@@ -59,16 +59,23 @@ void Change(Map& map) {
     }
 }
 
+// A new world in `dir`, played until playable, with its 10,000 changes unless told otherwise.
+std::unique_ptr<engine::Engine> PlayedWorld(const fs::path& dir, benchmark::State& state,
+                                            bool change = true) {
+    ResetProcessState();
+    auto e = std::make_unique<engine::Engine>(Options(dir));
+    std::string error;
+    if (!RegisterAppScenes(*e, error)) state.SkipWithError(error.c_str());
+    UntilPlayable(*e);
+    if (change) Change(*e->scene().FindObjectOfType<Map>());
+    return e;
+}
+
 // The part of a save the frame pays: the state copied out of the scene.
 void BM_Save_CaptureOnTheFrame(benchmark::State& state) {
     const fs::path dir = Folder("capture");
-    ResetProcessState();
-    engine::Engine e(Options(dir));
-    std::string error;
-    if (!RegisterAppScenes(e, error)) state.SkipWithError(error.c_str());
-    UntilPlayable(e);
-    Change(*e.scene().FindObjectOfType<Map>());
-    const SaveKeeper* keeper = e.scene().FindObjectOfType<SaveKeeper>();
+    const std::unique_ptr<engine::Engine> e = PlayedWorld(dir, state);
+    const SaveKeeper* keeper = e->scene().FindObjectOfType<SaveKeeper>();
     size_t cells = 0;
     for (auto _ : state) {
         const std::optional<SaveData> d = keeper->Capture();
@@ -115,19 +122,14 @@ void BM_Save_Read(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_Read)->Unit(benchmark::kMillisecond);
 
-// From the world scene's load to the first playable frame: a new world (0), and the same world
-// continued with its 10,000 changed cells (1). The frames are the same game time either way.
+// From the world scene's load to the first playable frame: a new world (0), the same world
+// continued with its 10,000 changed cells (1), and continued with none (2), which tells the
+// save's own cost from that of building a world with 5,000 more empty cells to light.
 void BM_Save_TimeToPlayable(benchmark::State& state) {
-    const bool continued = state.range(0) == 1;
+    const bool continued = state.range(0) >= 1;
+    const size_t changes = state.range(0) == 1 ? kCells : 0;
     const fs::path dir = Folder(continued ? "continue" : "new");
-    if (continued) {
-        ResetProcessState();
-        engine::Engine e(Options(dir));
-        std::string error;
-        if (!RegisterAppScenes(e, error)) state.SkipWithError(error.c_str());
-        UntilPlayable(e);
-        Change(*e.scene().FindObjectOfType<Map>());
-    }  // written as the program ends
+    if (continued) PlayedWorld(dir, state, changes > 0);  // written as its program ends
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,7 +140,7 @@ void BM_Save_TimeToPlayable(benchmark::State& state) {
         state.ResumeTiming();
         frames = UntilPlayable(*e);
         state.PauseTiming();
-        if (continued != (e->scene().FindObjectOfType<Map>()->GetChanges().Count() == kCells))
+        if (e->scene().FindObjectOfType<Map>()->GetChanges().Count() != changes)
             state.SkipWithError("the world was not the one asked for");
         // Leaving writes the world; a continued one is written back as it was read.
         e.reset();
@@ -148,6 +150,11 @@ void BM_Save_TimeToPlayable(benchmark::State& state) {
     fs::remove_all(dir);
     ResetProcessState();
 }
-BENCHMARK(BM_Save_TimeToPlayable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save_TimeToPlayable)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

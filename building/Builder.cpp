@@ -21,10 +21,6 @@
 
 namespace {
 
-int ToCell(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
 engine::GameObject* FindCamera(engine::GameObject& player) {
     if (auto* cam = player.GetComponentInChildren<engine::Camera>(true)) return &cam->gameObject();
     const auto& children = player.transform().children();
@@ -67,11 +63,7 @@ std::optional<Vector3i> Builder::GetCursor(bool inside) const {
     Ray ray;
     ray.origin = cam->transform().position();
     ray.direction = glm::normalize(cam->transform().forward());
-    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(*m, ray, kReach);
-    if (!hit) return std::nullopt;
-    const glm::vec3 step = ray.direction * kSurfaceOffset;
-    const glm::vec3 p = inside ? *hit + step : *hit - step;
-    return Vector3i(ToCell(p.x), ToCell(p.y), ToCell(p.z));
+    return MapRayIntersection::Cursor(*m, ray, kReach, inside);
 }
 
 BlockDirection Builder::GetDirection(const glm::vec3& dir) {

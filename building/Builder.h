@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "character/MapRayIntersection.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
@@ -27,7 +28,7 @@ class Builder : public engine::Component {
   public:
     static constexpr float kReach = 10.0f;
     // How far past the hit surface (into the block or back out of it) the pointed cell is taken.
-    static constexpr float kSurfaceOffset = 0.01f;
+    static constexpr float kSurfaceOffset = MapRayIntersection::kSurfaceOffset;
 
     void Start() override;
     void Update() override;

@@ -69,3 +69,13 @@ std::optional<glm::vec3> MapRayIntersection::Intersection(const Map& map, const 
     if (t == distance) return std::nullopt;
     return o + ray.direction * t;
 }
+
+std::optional<Vector3i> MapRayIntersection::Cursor(const Map& map, const Ray& ray, float reach,
+                                                   bool inside) {
+    const std::optional<glm::vec3> hit = Intersection(map, ray, reach);
+    if (!hit) return std::nullopt;
+    const glm::vec3 step = ray.direction * kSurfaceOffset;
+    const glm::vec3 p = inside ? *hit + step : *hit - step;
+    auto cell = [](float v) { return static_cast<int>(std::nearbyint(v)); };
+    return Vector3i(cell(p.x), cell(p.y), cell(p.z));
+}

@@ -10,24 +10,14 @@
 #include "platform/scene/Transform.h"
 #include "world/Map.h"
 
-namespace {
-
-int ToCell(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Vector3i> SpawnGround::GetCursor(const Map& map, bool inside,
                                                const engine::Transform& empty) {
     Ray ray;
     ray.origin = empty.position();
     ray.direction = glm::normalize(empty.forward());
-    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(map, ray, kReach);
-    if (!hit) return std::nullopt;
-    const glm::vec3 step = ray.direction * kSurfaceOffset;
-    const glm::vec3 p = inside ? *hit + step : *hit - step;
-    return Vector3i(ToCell(p.x), ToCell(p.y), ToCell(p.z));
+    return MapRayIntersection::Cursor(map, ray, kReach, inside);
 }
 
 glm::vec3 SpawnGround::ProbePoint(engine::Random& random, float radius) {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "character/MapRayIntersection.h"
 #include "platform/scene/Prefab.h"
 #include "world/Vector3i.h"
 
@@ -23,7 +24,7 @@ class SpawnGround {
   public:
     static constexpr float kReach = 1000.0f;
     static constexpr float kProbeHeight = 100.0f;
-    static constexpr float kSurfaceOffset = 0.01f;
+    static constexpr float kSurfaceOffset = MapRayIntersection::kSurfaceOffset;
 
     // The cell of the first block hit within reach along the transform's forward (inside) or the
     // empty cell just in front of it; none when nothing is hit.

@@ -143,19 +143,32 @@ QuestionLayout LayOutQuestion(float w, float h, const engine::GUIStyle& button) 
     q.textStyle = engine::GUI::currentSkin().label;
     q.textStyle.fontSize = button.fontSize;
     q.textStyle.alignment = engine::TextAnchor::MiddleCenter;
-    const float bw = std::clamp(w * 0.3f, 120.0f, 260.0f);
-    const float bh = std::max(44.0f, h * 0.08f);
-    const float boxW = std::min(w * 0.92f, std::max(bw * 2.0f + 60.0f, w * 0.5f));
+    // Wide enough for either answer at the style's size; side by side where two fit, else one
+    // above the other.
+    const float words = std::max(button.CalcSize("New world").x, button.CalcSize("Cancel").x);
+    const float bh = std::max({44.0f, h * 0.08f, button.CalcSize("New world").y + 12.0f});
+    const float room = w * 0.92f - 32.0f;
+    float bw = std::min(room, std::max(std::clamp(w * 0.3f, 120.0f, 260.0f), words + 24.0f));
+    const bool sideBySide = bw * 2.0f + 16.0f <= room;
+    const float boxW =
+        std::min(w * 0.92f, std::max((sideBySide ? bw * 2.0f : bw) + 60.0f, w * 0.5f));
     q.lines = WrapLines(q.textStyle, MenuGL::kReplaceQuestion, boxW - 32.0f);
     const float textH = std::max(LinesHeight(q.textStyle, q.lines), bh);
-    const float boxH = 16.0f + textH + 16.0f + bh + 16.0f;
+    const float answersH = sideBySide ? bh : bh * 2.0f + 12.0f;
+    const float boxH = std::min(h, 16.0f + textH + 16.0f + answersH + 16.0f);
     q.box = Rect((w - boxW) * 0.5f, (h - boxH) * 0.5f, boxW, boxH);
     q.text = Rect(q.box.x + 16.0f, q.box.y + 16.0f, boxW - 32.0f, textH);
-    const float gap = std::min(24.0f, (boxW - 2.0f * bw) / 3.0f);
-    const float rowW = 2.0f * bw + gap;
-    const float rowX = q.box.x + (boxW - rowW) * 0.5f, rowY = q.text.yMax() + 16.0f;
-    q.yes = Rect(rowX, rowY, bw, bh);
-    q.no = Rect(rowX + bw + gap, rowY, bw, bh);
+    const float rowY = q.text.yMax() + 16.0f;
+    if (sideBySide) {
+        const float gap = std::min(24.0f, (boxW - 2.0f * bw) / 3.0f);
+        const float rowX = q.box.x + (boxW - (2.0f * bw + gap)) * 0.5f;
+        q.yes = Rect(rowX, rowY, bw, bh);
+        q.no = Rect(rowX + bw + gap, rowY, bw, bh);
+    } else {
+        const float x = q.box.x + (boxW - bw) * 0.5f;
+        q.yes = Rect(x, rowY, bw, bh);
+        q.no = Rect(x, rowY + bh + 12.0f, bw, bh);
+    }
     return q;
 }
 

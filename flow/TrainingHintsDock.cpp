@@ -6,6 +6,7 @@
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/GUIStyle.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiScale.h"
 #include "platform/runtime/Engine.h"
@@ -62,6 +63,15 @@ void TrainingHintsDock::Update() {
     }
 }
 
+float TrainingHintsDock::TextHeight(float width) const {
+    float lines = 0.0f;
+    for (const std::string& hint : hints)
+        lines = std::max(lines, engine::GUIStyle::MeasureText(
+                                    engine::GUIStyle::WrapText(hint, kFontSize, width), kFontSize)
+                                    .y);
+    return std::max(kTextHeight, lines + kTextPadding);
+}
+
 bool TrainingHintsDock::Layout(float scale, float barsScale) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
@@ -82,26 +92,31 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
     // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).
     const float blockSlotBottom = kBlockSlotPoints * engine::UiScale::Points() / scale;
     const float pictureRow = 2.0f * kPicture + kMargin;
-    float left, top, textWidth;
-    if (w >= h) {  // one row right of the bars: the text, then the pictures
-        left = barsRight + kMargin;
-        top = blockSlotBottom + kMargin;
-        textWidth = std::min(kMaxTextWidth, width - left - pictureRow - 2.0f * kMargin);
-        const float pictureLeft = left + textWidth + kMargin;
-        Place(text.get(), left, top, textWidth, kTextHeight);
-        for (int i = 0; i < 2; ++i)
-            Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), top, kPicture,
-                  kPicture);
-        return textWidth >= kMinTextWidth && top + kTextHeight <= crossHairTop;
-    }
     // Under the bars: the text over the width of the screen, the pictures centred below it.
-    top = std::max(barsBottom, blockSlotBottom) + kMargin;
-    textWidth = std::min(kMaxTextWidth, width - 2.0f * kMargin);
-    left = (width - textWidth) * 0.5f;
-    Place(text.get(), left, top, textWidth, kTextHeight);
+    const float stackTop = std::max(barsBottom, blockSlotBottom) + kMargin;
+    const float stackWidth = std::min(kMaxTextWidth, width - 2.0f * kMargin);
+    const float stackHeight = TextHeight(std::max(stackWidth, 1.0f));
+    const bool stackFits = stackTop + stackHeight + kMargin + kPicture <= crossHairTop;
+    if (w >= h) {  // one row right of the bars: the text, then the pictures
+        const float left = barsRight + kMargin, top = blockSlotBottom + kMargin;
+        const float textWidth = std::min(kMaxTextWidth, width - left - pictureRow - 2.0f * kMargin);
+        const float textHeight = TextHeight(std::max(textWidth, 1.0f));
+        const bool fits = textWidth >= kMinTextWidth && top + textHeight <= crossHairTop;
+        // Where neither fits, whichever text reaches less far down, past the cross-hair.
+        const bool shorter = textWidth > 0.0f && top + textHeight <= stackTop + stackHeight;
+        if (fits || (!stackFits && shorter)) {
+            const float pictureLeft = left + textWidth + kMargin;
+            Place(text.get(), left, top, textWidth, textHeight);
+            for (int i = 0; i < 2; ++i)
+                Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), top,
+                      kPicture, kPicture);
+            return fits;
+        }
+    }
+    Place(text.get(), (width - stackWidth) * 0.5f, stackTop, stackWidth, stackHeight);
     const float pictureLeft = (width - pictureRow) * 0.5f;
     for (int i = 0; i < 2; ++i)
         Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin),
-              top + kTextHeight + kMargin, kPicture, kPicture);
-    return textWidth >= kMinTextWidth && top + kTextHeight + kMargin + kPicture <= crossHairTop;
+              stackTop + stackHeight + kMargin, kPicture, kPicture);
+    return stackFits;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 
@@ -22,16 +25,24 @@ class TrainingHintsDock : public engine::Component {
     static constexpr float kMargin = 8.0f;
     // At or below this time scale a screen covers the game (pause 0.0001, game over 0).
     static constexpr float kStoppedTimeScale = 0.1f;
+    // The box's least height, and what it adds to the lines of the hint that needs most.
     static constexpr float kTextHeight = 84.0f;
+    static constexpr float kTextPadding = 30.0f;
+    static constexpr float kFontSize = 18.0f;
     static constexpr float kPicture = 76.0f;
     static constexpr float kMaxTextWidth = 640.0f;
-    // The narrowest box the longest hint line still fits in at its font size.
-    static constexpr float kMinTextWidth = 440.0f;
+    // The narrowest box beside the bars; a narrower box wraps the hints into too many lines.
+    static constexpr float kMinTextWidth = 300.0f;
     // How far the chosen-block slot and its name reach down from the top, in points.
     static constexpr float kBlockSlotPoints = 74.0f;
 
     engine::Handle<engine::RectTransform> text;
     engine::Handle<engine::RectTransform> pictures[2];
+    // The hints' texts, each drawn wrapped to the box at kFontSize.
+    std::vector<std::string> hints;
+
+    // How tall the box must be to hold every hint wrapped to `width` (UI units).
+    float TextHeight(float width) const;
 
     void Awake() override { Update(); }
     void Update() override;

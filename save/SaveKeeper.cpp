@@ -28,12 +28,12 @@ float Signed(float degrees) {
 }  // namespace
 
 bool SaveKeeper::LoadingEnded() const {
-    const WorldGenerator* g = engine().scene().FindObjectOfType<WorldGenerator>(true);
+    const WorldGenerator* g = generator_.get();
     return g && g->loadingEndFrame >= 0;
 }
 
 void SaveKeeper::Update() {
-    const WorldGenerator* g = engine().scene().FindObjectOfType<WorldGenerator>(true);
+    const WorldGenerator* g = generator_.get();
     if (!g || g->loadingEndFrame < 0) return;
     // The panel, the vitals and the clock start in the frame after the loading ends and set their
     // own start values then; the kept ones go over them after that.
@@ -55,14 +55,16 @@ void SaveKeeper::Update() {
 }
 
 void SaveKeeper::Start() {
+    if (WorldGenerator* g = engine().scene().FindObjectOfType<WorldGenerator>(true))
+        generator_ = g->handle<WorldGenerator>();
     if (slot)
-        slot->saveForReport = [keeper = handle<SaveKeeper>()] {
+        slot->saveNow = [keeper = handle<SaveKeeper>()] {
             if (SaveKeeper* k = keeper.get(); k && k->restored_) k->Save(true);
         };
 }
 
 void SaveKeeper::OnDestroy() {
-    if (slot) slot->saveForReport = nullptr;
+    if (slot) slot->saveNow = nullptr;
     // A continued world that has not got its state back yet would be saved as a new one.
     if (restored_) Save(true);
 }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "save/SaveData.h"
 
 class SaveSlot;
+class WorldGenerator;
 namespace engine {
 class Scene;
 }
@@ -46,6 +48,7 @@ class SaveKeeper : public engine::Component {
     bool LoadingEnded() const;
     void Restore(const SaveData& d);
 
+    engine::Handle<WorldGenerator> generator_;
     bool restored_ = false;
     bool stopped_ = false;
     bool firstWritten_ = false;

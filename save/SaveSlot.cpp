@@ -6,47 +6,20 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/FileWriter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace {
 
-// Far more than any island a player builds (10,000 changed cells take about 250 KB).
-constexpr uintmax_t kMaxSaveBytes = 256u << 20;
-
-enum class ReadResult { Missing, Read, Unreadable };
-
-ReadResult ReadPlainFile(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return ReadResult::Missing;
-    if (status.type() != std::filesystem::file_type::regular) {
-        why = "not a plain file";
-        return ReadResult::Unreadable;
-    }
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxSaveBytes) {
-        why = ec ? "cannot be read" : "too large";
-        return ReadResult::Unreadable;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (!in && !in.eof()) {
-        why = "cannot be read";
-        return ReadResult::Unreadable;
-    }
-    text = out.str();
-    return ReadResult::Read;
-}
+// Far more than any island a player builds (10,000 changed cells take about 140 KB).
+constexpr size_t kMaxSaveBytes = 256u << 20;
 
 std::string Stamp(std::time_t t, const char* format) {
     std::tm tm{};
@@ -63,7 +36,12 @@ std::string SaveSlot::PathBeside(const std::string& settingsPath) {
     return (std::filesystem::path(settingsPath).parent_path() / kFileName).string();
 }
 
-SaveSlot::SaveSlot(std::string path) : path_(std::move(path)) {}
+SaveSlot::SaveSlot(std::string path) : path_(std::move(path)) {
+    // No data folder: nothing is kept, nothing read.
+    blocked_ = path_.empty();
+    // What a run killed while writing left beside the save.
+    if (!blocked_) engine::FileWriter::RemoveStaleTemporaries(path_);
+}
 
 SaveSlot::~SaveSlot() {
     Flush();
@@ -78,10 +56,21 @@ SaveSlot::~SaveSlot() {
 void SaveSlot::Refresh() {
     Flush();
     kept_.reset();
+    if (path_.empty()) return;
     std::string text, why;
-    const ReadResult read = ReadPlainFile(path_, text, why);
-    if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Unreadable) {
+    // The reader makes room for its whole limit, so the limit follows the file's size (with room
+    // for a newer save taking its place meanwhile) up to the most a save may be.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path_, ec);
+    const size_t limit = ec ? size_t{1} << 20
+                            : static_cast<size_t>(std::min<uintmax_t>(
+                                  kMaxSaveBytes, std::max<uintmax_t>(size * 2, 1u << 16)));
+    const engine::FileReader::Result read = engine::FileReader::ReadStored(path_, limit, text, why);
+    if (read == engine::FileReader::Result::Missing) return;
+    if (read == engine::FileReader::Result::Refused) {
+        // The reader's reason names the path already.
+        const std::string prefix = path_ + ": ";
+        if (why.rfind(prefix, 0) == 0) why = why.substr(prefix.size());
         SetAside(why);
         return;
     }
@@ -209,8 +198,11 @@ void SaveSlot::WriteNow(const SaveData& data) {
 }
 
 nlohmann::json SaveSlot::Report() {
-    if (saveForReport) saveForReport();
-    nlohmann::json r = {{"path", path_}, {"changed_cells", nullptr}, {"last_write", nullptr}};
+    SaveNow();
+    nlohmann::json r = {{"path", path_.empty() ? nlohmann::json(nullptr) : nlohmann::json(path_)},
+                        {"changed_cells", nullptr},
+                        {"last_write", nullptr}};
+    if (path_.empty()) return r;
     struct stat st {};
     if (::stat(path_.c_str(), &st) != 0) return r;
     r["last_write"] = Stamp(st.st_mtime, "%Y-%m-%dT%H:%M:%SZ");

@@ -61,8 +61,13 @@ class SaveSlot : public WorldResume {
     // when there is none. A world being played is written first, so the report tells of the
     // world as the run leaves it.
     nlohmann::json Report();
-    // The world scene's own save, called before a report; none outside a world scene.
-    std::function<void()> saveForReport;
+    // Writes the world being played now, if any.
+    void SaveNow() {
+        if (saveNow) saveNow();
+    }
+    // The world scene's own save, written at once: before a report, and when the browser hides
+    // the page. None outside a world scene.
+    std::function<void()> saveNow;
 
   private:
     void WriteNow(const SaveData& data);

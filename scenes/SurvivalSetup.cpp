@@ -139,7 +139,7 @@ void AddVitals(engine::Scene& scene, GameObject& barsParent) {
     vitals->gameovercanvas = over->handle();
 }
 
-constexpr float kSlotSize = 56.0f, kSlotGap = 6.0f;
+constexpr float kSlotSize = SurvivalPanelDock::kSlotSize, kSlotGap = SurvivalPanelDock::kSlotGap;
 
 // The hands' items: each weapon with its hit volume, tagged with its name, and the meat.
 void AddHands(engine::Scene& scene, GameObject& hands) {
@@ -197,11 +197,13 @@ void AddPlayerVolumes(engine::Scene& scene, GameObject& player) {
     zone->AddComponent<TEstAttackZone>();
 }
 
-// A slot button of the panel: a picture that runs `action` when pressed.
+// A slot button of the panel: a picture that runs `action` when pressed. The panel's dock
+// places it.
 GameObject* MakeSlot(engine::Scene& scene, GameObject& row, const char* name, int index,
                      const engine::Sprite& picture, std::function<void()> action) {
-    RectTransform* rt = MakeUI(scene, name, row, {0, 0.5f}, {0, 0.5f},
+    RectTransform* rt = MakeUI(scene, name, row, {0, 0}, {0, 0},
                                {index * (kSlotSize + kSlotGap), 0}, {kSlotSize, kSlotSize});
+    row.GetComponent<SurvivalPanelDock>()->slots.push_back(rt->handle<RectTransform>());
     GameObject& o = rt->gameObject();
     o.AddComponent<engine::Image>()->sprite = picture;
     o.AddComponent<engine::Button>()->AddListener(std::move(action));
@@ -218,9 +220,11 @@ void AddPanel(engine::Scene& scene, GameObject& inv, GameObject& player, GameObj
     const float width = buttons * (kSlotSize + kSlotGap) - kSlotGap;
     RectTransform* row =
         MakeUI(scene, "Panel", inv, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -8}, {width, kSlotSize});
-    row->gameObject().AddComponent<SurvivalPanelDock>();
+    auto* dock = row->gameObject().AddComponent<SurvivalPanelDock>();
+    const float rim = SurvivalPanelDock::kBackRim;
     RectTransform* back = MakeUI(scene, "PanelBack", row->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                 {0, 0}, {width + 8, kSlotSize + 8});
+                                 {0, 0}, {width + 2 * rim, kSlotSize + 2 * rim});
+    dock->back = back->handle<RectTransform>();
     back->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.08f, 0.45f};
     // Drawn before the buttons, so it lights the chosen one from behind.
     RectTransform* chosen = MakeUI(scene, "Chosen", row->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0},

@@ -33,7 +33,7 @@ GameObject* Place(engine::Scene& scene, const char* name, GameObject& parent) {
 }  // namespace
 
 const std::array<std::string, TrainingHints::kCount>& TrainingHints::Texts(bool touchScreen) {
-    // Short lines: the box does not wrap them, and they must fit a phone held upright. A touch
+    // Short lines, kept as written where the box is wide enough and wrapped where not. A touch
     // screen's player is told about the on-screen controls, anyone else about keys and the mouse.
     static const std::array<std::string, kCount> touch = {
         "Welcome to the island!\nWalk with the stick on the left,\n"
@@ -87,13 +87,15 @@ TrainingHints TrainingHints::Create(engine::Scene& scene, bool touchScreen) {
         dock->pictures[i] =
             picturePlaces[i]->GetComponent<RectTransform>()->handle<RectTransform>();
 
+    dock->hints.assign(Texts(touchScreen).begin(), Texts(touchScreen).end());
     TrainingHints hints;
     for (int k = 0; k < kCount; ++k) {
         GameObject* o = Filling(scene, "HintText" + std::to_string(k), *textPlace);
         o->AddComponent<engine::Image>()->color = kBox;
         auto* t = o->AddComponent<engine::Text>();
         t->text = Texts(touchScreen)[size_t(k)];
-        t->fontSize = 18.0f;
+        t->fontSize = TrainingHintsDock::kFontSize;
+        t->wrap = true;
         t->alignment = engine::TextAnchor::MiddleCenter;
         hints.texts[size_t(k)] = o->handle();
     }

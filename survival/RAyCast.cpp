@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "building/Builder.h"
 #include "character/MapRayIntersection.h"
 #include "platform/core/MathUtil.h"
 #include "platform/runtime/Engine.h"
@@ -19,12 +18,7 @@ void RAyCast::Start() {
 
 std::optional<Vector3i> RAyCast::GetCursor(const Map& map, const Ray& ray, float reach,
                                            bool inside) {
-    const std::optional<glm::vec3> hit = MapRayIntersection::Intersection(map, ray, reach);
-    if (!hit) return std::nullopt;
-    const glm::vec3 step = ray.direction * Builder::kSurfaceOffset;
-    const glm::vec3 p = inside ? *hit + step : *hit - step;
-    auto cell = [](float v) { return static_cast<int>(std::nearbyint(v)); };
-    return Vector3i(cell(p.x), cell(p.y), cell(p.z));
+    return MapRayIntersection::Cursor(map, ray, reach, inside);
 }
 
 std::optional<Vector3i> RAyCast::Probe() const {

@@ -36,6 +36,12 @@ void SurvivalPanelDock::Update() {
         rt->anchoredPosition = {left / scale, top / scale};
         return;
     }
+    // Rows are decided at the least scale: a larger UI scale then shrinks back to one row where
+    // one fits, rather than growing into more.
+    const engine::Rect room = Room(w, h);
+    Arrange(glm::vec2(room.width, room.height - (h > w ? kControlsHeight * std::min(w, h) : 0.0f)) /
+                SurvivalUIScale::kMinScale -
+            glm::vec2(0.0f, kMargin));
     const float lift = h > w ? kControlsHeight * side : 0.0f;
     rt->anchoredPosition.y = -(kMargin + lift);
     // In landscape, centred in the gap the bottom corners' controls leave, which is not always
@@ -52,6 +58,35 @@ void SurvivalPanelDock::Update() {
         }
         if (left > 0.0f || right < w) rt->anchoredPosition.x = ((left + right) - w) * 0.5f / scale;
     }
+}
+
+int SurvivalPanelDock::Columns(int buttons, glm::vec2 room) {
+    const auto across = [](int n) {
+        return float(n) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim;
+    };
+    buttons = std::max(buttons, 1);
+    int columns = buttons;
+    while (columns > 1 && across(columns) > room.x) --columns;
+    // As many in each row as the rows need, so the last row is not left with one or two.
+    const int rows = (buttons + columns - 1) / columns;
+    if (rows > 1 && across(rows) > room.y) return buttons;
+    return (buttons + rows - 1) / rows;
+}
+
+void SurvivalPanelDock::Arrange(glm::vec2 room) {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    if (!rt || slots.empty()) return;
+    const int n = static_cast<int>(slots.size());
+    const int columns = Columns(n, room), rows = (n + columns - 1) / columns;
+    const float pitch = kSlotSize + kSlotGap;
+    for (int i = 0; i < n; ++i)
+        if (engine::RectTransform* slot = slots[size_t(i)].get()) {
+            slot->anchorMin = slot->anchorMax = slot->pivot = {0.0f, 0.0f};
+            slot->anchoredPosition = {float(i % columns) * pitch, float(i / columns) * pitch};
+            slot->sizeDelta = {kSlotSize, kSlotSize};
+        }
+    rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap};
+    if (engine::RectTransform* b = back.get()) b->sizeDelta = rt->sizeDelta + 2.0f * kBackRim;
 }
 
 engine::Rect SurvivalPanelDock::Room(float w, float h) const {

@@ -2,13 +2,22 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "platform/core/Handle.h"
 #include "platform/core/Rect.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+}
 
 // Keeps a piece of the survival HUD (this object's RectTransform) clear of the touch controls.
 // The inventory panel, anchored at the bottom centre, sits at the bottom edge in landscape, where
 // the controls keep to the corners, and above them in portrait, where they span the width of the
-// screen. The bars, anchored at the top left, start right of the pause button.
+// screen. The bars, anchored at the top left, start right of the pause button. The panel's
+// buttons stand in one row where the room is wide enough, and otherwise in as few even rows as
+// fit its width, so they never shrink below a fingertip.
 class SurvivalPanelDock : public engine::Component {
   public:
     enum class Place { Panel, Bars };
@@ -23,7 +32,17 @@ class SurvivalPanelDock : public engine::Component {
     static constexpr float kCornerReach = 0.45f;
     static constexpr float kPickerReach = 0.18f;
 
+    // The panel's buttons, squares `kSlotGap` apart, in their order, and the backdrop that
+    // frames them `kBackRim` wider on every side (UI units).
+    static constexpr float kSlotSize = 56.0f, kSlotGap = 6.0f, kBackRim = 4.0f;
+
     Place place = Place::Panel;
+    std::vector<engine::Handle<engine::RectTransform>> slots;
+    engine::Handle<engine::RectTransform> back;
+
+    // How many of `buttons` stand in each row in a room of `room` UI units: all in one where they
+    // fit its width or more rows would not fit its height, else as few even rows as fit.
+    static int Columns(int buttons, glm::vec2 room);
 
     void Awake() override { Update(); }
     void Update() override;
@@ -35,4 +54,8 @@ class SurvivalPanelDock : public engine::Component {
     // What the piece must not cover inside its room: the touch controls that show, and for the
     // bars the chosen block's slot at the top centre.
     std::vector<engine::Rect> KeepClearOf() const;
+
+  private:
+    // Lays the buttons out in rows that fit `room` UI units and sizes the panel and its backdrop.
+    void Arrange(glm::vec2 room);
 };

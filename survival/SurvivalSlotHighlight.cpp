@@ -27,6 +27,7 @@ void SurvivalSlotHighlight::LateUpdate() {
     rt->anchorMin = at->anchorMin;
     rt->anchorMax = at->anchorMax;
     rt->pivot = at->pivot;
-    rt->anchoredPosition = at->anchoredPosition - glm::vec2(kRim, 0.0f);
+    // A rim on every side, whichever corner or edge the slot is placed by.
+    rt->anchoredPosition = at->anchoredPosition + kRim * (2.0f * at->pivot - glm::vec2(1.0f));
     rt->sizeDelta = at->sizeDelta + glm::vec2(2.0f * kRim);
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "survival/SurvivalPanelDock.h"
 
@@ -81,7 +82,9 @@ void SurvivalUIScale::Apply(bool keep) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
     const float wanted = Options::UiScale();
-    if (keep && w == keptWidth_ && h == keptHeight_ && wanted == keptWanted_) {
+    const std::vector<engine::Rect> areas = engine().input().SourceAreas();
+    if (keep && w == keptWidth_ && h == keptHeight_ && wanted == keptWanted_ &&
+        areas == keptAreas_) {
         canvas->referenceHeight = h / keptScale_;
         return;
     }
@@ -97,4 +100,5 @@ void SurvivalUIScale::Apply(bool keep) {
     keptHeight_ = h;
     keptWanted_ = wanted;
     keptScale_ = total(player);
+    keptAreas_ = areas;
 }

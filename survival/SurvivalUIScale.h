@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Rect.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -32,4 +35,6 @@ class SurvivalUIScale : public engine::Component {
     // whether everything drawn fits.
     bool SetAndCheck(engine::Canvas& canvas, float scale) const;
     float keptWidth_ = -1, keptHeight_ = -1, keptWanted_ = -1, keptScale_ = 1;
+    // The touch controls' areas it was found for: grown or shrunk, they change the room.
+    std::vector<engine::Rect> keptAreas_;
 };

@@ -32,7 +32,9 @@ void Report(const GameObject& o, const Component& c, const Button* button) {
                                 : 1.0f;
         p.name = text->text;
         p.kind = UiPiece::Kind::Text;
-        p.rect = UiLayout::TextExtent(p.rect, text->text, text->fontSize * scale, text->alignment);
+        const float pixels = text->fontSize * scale;
+        p.rect = UiLayout::TextExtent(p.rect, text->Shown(pixels, p.rect.width), pixels,
+                                      text->alignment);
     } else {
         return;
     }

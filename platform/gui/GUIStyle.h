@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,9 @@ struct GUIStyle {
     // Size of the text alone at a font size; lines are split at '\n'. The GUI draws with a
     // monospaced font, so the measure is exact in the window as well as headless.
     static glm::vec2 MeasureText(std::string_view text, float fontSize);
+    // The text with each of its lines broken at spaces where it would be wider than `width` at
+    // this font size. A word wider than `width` keeps a line of its own.
+    static std::string WrapText(std::string_view text, float fontSize, float width);
 };
 
 }  // namespace engine

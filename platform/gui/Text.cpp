@@ -7,6 +7,10 @@
 
 namespace engine {
 
+std::string Text::Shown(float pixels, float width) const {
+    return wrap ? GUIStyle::WrapText(text, pixels, width) : text;
+}
+
 void Text::Draw() const {
     const RectTransform* rt = gameObject().GetComponent<RectTransform>();
     if (!rt || text.empty()) return;
@@ -16,8 +20,8 @@ void Text::Draw() const {
     c.rect = rt->ScreenRect();
     c.clip = Rect(-1e6f, -1e6f, 2e6f, 2e6f);
     c.color = color;
-    c.text = text;
     c.fontSize = fontSize * (canvas ? canvas->scaleFactor() : 1.0f);
+    c.text = Shown(c.fontSize, c.rect.width);
     c.alignment = alignment;
     GUI::drawList().Add(std::move(c));
 }

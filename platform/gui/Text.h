@@ -16,8 +16,12 @@ class Text : public Component {
     float fontSize = 16.0f;  // UI units
     glm::vec4 color{1.0f};
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    // Lines wider than the RectTransform are broken at spaces.
+    bool wrap = false;
 
     void Draw() const;
+    // The text as drawn in a rectangle `width` pixels wide at `pixels` high letters.
+    std::string Shown(float pixels, float width) const;
 };
 
 }  // namespace engine

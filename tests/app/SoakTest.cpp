@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
 #include "app/RandomInput.h"
 #include "app/SoakMonitor.h"
 #include "platform/runtime/Engine.h"
@@ -104,51 +105,35 @@ TEST(SoakMonitor, ABrokenPlayerPositionStopsTheRunNamingIt) {
     EXPECT_EQ(monitor.Report()["frames_checked"], 1);
 }
 
+// Soaks of the real program, each in a data folder of its own.
+class Soak : public ProgramRun {
+  protected:
+    // Runs a headless soak of the world with `args` added; the report, or a discarded value.
+    nlohmann::json RunSoak(const std::string& args) {
+        const fs::path report = dir / "r.json";
+        EXPECT_EQ(Exec("--headless --scene Game --soak --ads off " + args + " --report '" +
+                       report.string() + "'"),
+                  0)
+            << Output();
+        std::ifstream in(report);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+};
+
 // The short soak: ten game minutes of random play, every frame checked.
-TEST(Soak, TenGameMinutesOfRandomPlay) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("blockisle-soak-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path report = dir / "r.json";
-    const std::string cmd =
-        "XDG_DATA_HOME='" + dir.string() +
-        "' '" BLOCKISLE_BINARY
-        "' --headless --scene Game --seed 3 --random-input 3 --soak --ads off --frames "
-        "36000 --report '" +
-        report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    std::ifstream out(dir / "out.txt");
-    const std::string text(std::istreambuf_iterator<char>(out), {});
-    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    std::ifstream in(report);
-    const auto j = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_FALSE(j.is_discarded()) << text;
+TEST_F(Soak, TenGameMinutesOfRandomPlay) {
+    const auto j = RunSoak("--seed 3 --random-input 3 --frames 36000");
+    ASSERT_FALSE(j.is_discarded()) << Output();
     EXPECT_EQ(j["soak"]["frames_checked"], 36000);
     EXPECT_GE(j["soak"]["minutes"].size(), 9u) << j["soak"].dump();  // pauses stop game time
     EXPECT_GT(j["edits"]["removed"].get<int>(), 0);
-    fs::remove_all(dir);
 }
 
 // A travelling soak: the player walks one way, so columns far from the start are generated, lit
 // and built under the same checks.
-TEST(Soak, TravellingBuildsTheWorldFarFromTheStart) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("blockisle-travel-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path report = dir / "r.json";
-    const std::string cmd =
-        "XDG_DATA_HOME='" + dir.string() +
-        "' '" BLOCKISLE_BINARY
-        "' --headless --scene Game --seed 2 --random-input 2 --travel --soak --ads off --frames "
-        "14400 --report '" +
-        report.string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    std::ifstream out(dir / "out.txt");
-    const std::string text(std::istreambuf_iterator<char>(out), {});
-    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    std::ifstream in(report);
-    const auto j = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_FALSE(j.is_discarded()) << text;
+TEST_F(Soak, TravellingBuildsTheWorldFarFromTheStart) {
+    const auto j = RunSoak("--seed 2 --random-input 2 --travel --frames 14400");
+    ASSERT_FALSE(j.is_discarded()) << Output();
     EXPECT_EQ(j["ended"], "frames");
     const auto& minutes = j["soak"]["minutes"];
     ASSERT_GE(minutes.size(), 3u) << j["soak"].dump();
@@ -159,7 +144,6 @@ TEST(Soak, TravellingBuildsTheWorldFarFromTheStart) {
     EXPECT_GT(far, 100.0f) << j["soak"].dump();
     EXPECT_GT(last["columns_built"].get<int>(), first["columns_built"].get<int>() + 20)
         << j["soak"].dump();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/gui/GUIEvent.h"
 #include "platform/gui/GUILayout.h"
+#include "platform/gui/GUIStyle.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/runtime/Engine.h"
 
@@ -162,3 +163,22 @@ TEST(GUILayout, RowsOfAspectCellsShareTheWidthAndScrollHidesCellsFromThePointer)
 }
 
 }  // namespace
+
+TEST(GUIStyle, WrapTextBreaksLongLinesAtSpacesAndKeepsItsOwnBreaks) {
+    // 13-pixel letters advance 7 pixels: 70 pixels hold ten letters.
+    struct Case {
+        const char* text;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"short one", "short one"},
+        {"one two three four", "one two\nthree four"},
+        {"kept\nbreaks stay here", "kept\nbreaks\nstay here"},
+        {"awordtoolongforaline ok", "awordtoolongforaline\nok"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(engine::GUIStyle::WrapText(c.text, 13.0f, 70.0f), c.wrapped);
+    }
+}

@@ -42,6 +42,11 @@ TEST_F(Continue, AWorldLeftComesBackAsItWas) {
     const glm::vec3 feet{40.0f, 0.0f, 24.0f};
     glm::vec3 standAt{};
     const glm::vec3 bedAt{45.0f, 70.5f, 27.0f};
+    // A cell as its block's name and direction: the block objects differ from run to run.
+    auto named = [](const BlockData& d) {
+        return d.GetBlock() ? d.GetBlock()->GetName() + char('0' + int(d.GetDirection())) : "";
+    };
+    std::vector<std::string> near;
     {
         engine::Engine e(Options(7));
         std::string error;
@@ -67,6 +72,10 @@ TEST_F(Continue, AWorldLeftComesBackAsItWas) {
                 edits[{cell.x, cell.y, cell.z}] = {b ? b->GetName() : "", b ? direction : 0};
             }
         ASSERT_EQ(map.GetChanges().Count(), 1000u);
+        // Every cell of the columns around the origin, changed or generated, as left.
+        for (int x = -16; x < 32; ++x)
+            for (int z = -16; z < 32; ++z)
+                for (int y = 0; y < 128; ++y) near.push_back(named(map.GetBlock(x, y, z)));
 
         engine::GameObject* player = scene.FindWithTag("Player");
         standAt = {feet.x, static_cast<float>(map.GetMaxY(40, 24)) + 0.5f, feet.z};
@@ -119,6 +128,31 @@ TEST_F(Continue, AWorldLeftComesBackAsItWas) {
     EXPECT_NEAR(clock->Get_fCurrentTimeOfDay(), 0.8f, 0.01f);
     EXPECT_EQ(clock->Get_iAmountOfDaysPlayed(), 3);
     EXPECT_EQ(scene.FindObjectOfType<Weather_Controller>()->en_CurrWeather, WeatherType::SNOW);
+
+    {
+        // Grass grows once, on dirt lit when its column is built, and the light a column gets
+        // from its neighbours depends on which were built before it: the continued world builds
+        // outwards from the player, so a few cells near column borders may be grass in one and
+        // dirt in the other. Nothing else may differ.
+        const Map& map = *scene.FindObjectOfType<Map>();
+        size_t i = 0, differing = 0, grassOrDirt = 0;
+        for (int x = -16; x < 32; ++x)
+            for (int z = -16; z < 32; ++z)
+                for (int y = 0; y < 128; ++y, ++i) {
+                    const std::string now = named(map.GetBlock(x, y, z));
+                    if (now == near[i]) continue;
+                    if ((now == "Grass0" && near[i] == "Dirt0") ||
+                        (now == "Dirt0" && near[i] == "Grass0")) {
+                        ++grassOrDirt;
+                        continue;
+                    }
+                    if (++differing <= 5)
+                        ADD_FAILURE() << x << " " << y << " " << z << ": '" << now << "', left '"
+                                      << near[i] << "'";
+                }
+        EXPECT_EQ(differing, 0u) << "of " << near.size() << " cells around the origin";
+        EXPECT_LT(grassOrDirt, 20u);
+    }
 
     // The far columns are built when the player gets to each.
     WorldGenerator* generator = scene.FindObjectOfType<WorldGenerator>();

@@ -151,7 +151,10 @@ TEST_F(SaveFile, AKillWhileWritingLeavesAUsableSave) {
         SaveSlot slot(SavePath());
         slot.SetBlockNames(kBlocks);
         slot.Refresh();
-        ASSERT_TRUE(slot.CanContinue()) << "round " << round << ": " << slot.Notice();
+        ASSERT_TRUE(slot.CanContinue())
+            << "round " << round << ": " << slot.Notice() << " "
+            << (engine::Log::Lines().empty() ? "" : engine::Log::Lines().back()) << " "
+            << fs::exists(SavePath());
         const std::optional<SaveData> kept = slot.TakeContinue();
         (void)kept;
     }

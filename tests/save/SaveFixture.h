@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/runtime/Engine.h"
 #include "tests/support/FreshState.h"
 
@@ -17,7 +19,8 @@ class SaveFolderTest : public FreshStateTest {
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir = std::filesystem::path(::testing::TempDir()) / ("blockisle-save-" + name);
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("blockisle-save-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

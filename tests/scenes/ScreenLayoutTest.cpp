@@ -3,6 +3,8 @@
 // covers another piece, every tap target takes a fingertip and every label stays in its button.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "content/BlockSetFile.h"
+#include "content/DataFolder.h"
 #include "creatures/PigTrainSpawn.h"
 #include "flow/GameOverCanvas.h"
+#include "flow/MenuGL.h"
 #include "options/Options.h"
 #include "options/OptionsEffects.h"
 #include "options/OptionsScreen.h"
@@ -24,10 +29,13 @@
 #include "platform/input/sdl/TouchControls.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/LocalAds.h"
+#include "save/SaveSlot.h"
 #include "scenes/AppScenes.h"
 #include "scenes/GameScene.h"
+#include "scenes/SurvivalSetup.h"
 #include "scenes/TrainingHints.h"
 #include "survival/HPUSTGOLOD.h"
+#include "survival/InvOpenClose.h"
 #include "tests/support/FreshState.h"
 #include "tests/support/TestEngine.h"
 
@@ -159,24 +167,25 @@ struct Size {
     int w, h;
 };
 
-// What is still wrong, with the reason. On a 320x200 screen the survival panel's seven
-// fingertip-sized slots in their frame (349 px) are wider than the screen, and the training's
-// hint box, which does not wrap its lines, is too; with the touch controls at twice their size
-// there is no room left for the bars either. At 640x360 the panel is wider than the gap between
-// the bottom corners' controls grown to twice their size.
-bool KnownLimit(Size s, float touch, const UiPiece& p) {
+// What is still wrong, with the reason. A 320x200 screen has no room for the survival panel's
+// seven fingertip-sized slots between the touch controls, in one row or in two, nor for the
+// training's hint above the cross-hair (wrapped, it reaches down over the panel and the
+// controls); with the controls at twice their size the move stick also reaches the bars' last
+// label, which sit under the chosen block's slot. At 640x360 with the controls at twice their
+// size and UI scale 2 the panel needs two rows and grown bars push the hint down to meet them.
+bool KnownLimit(Size s, float ui, float touch, const UiPiece& p) {
     static const std::set<std::string> panel = {
         "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
         "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
-    const bool inPanel = panel.count(p.name) > 0;
-    if (s.w == 640 && touch == 2.0f) return inPanel;
-    if (s.w != 320) return false;
-    if (touch == 2.0f) return true;
     const auto isHint = [&](bool touchScreen) {
         const auto& hints = TrainingHints::Texts(touchScreen);
-        return std::find(hints.begin(), hints.end(), p.name) != hints.end();
+        return std::find(hints.begin(), hints.end(), p.name) != hints.end() ||
+               p.name.rfind("HintText", 0) == 0;
     };
-    return inPanel || isHint(true) || isHint(false) || p.name.rfind("HintText", 0) == 0;
+    const bool hint = isHint(true) || isHint(false);
+    if (s.w == 640 && ui == 2.0f && touch == 2.0f) return hint;
+    if (s.w != 320) return false;
+    return panel.count(p.name) > 0 || hint || (touch == 2.0f && p.name == "Hunger");
 }
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
@@ -269,7 +278,9 @@ class Screens : public FreshStateTest {
                     at << state << ' ' << s.w << 'x' << s.h << " ui " << ui << " touch " << touch;
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
-                    const auto known = [&](const UiPiece& p) { return KnownLimit(s, touch, p); };
+                    const auto known = [&](const UiPiece& p) {
+                        return KnownLimit(s, ui, touch, p);
+                    };
                     for (const Fault& f :
                          Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
                         if (seen_.insert(state + f.kind).second)
@@ -328,9 +339,53 @@ TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
     ExpectNoFaults();
 }
 
+// With a kept world the menu has Continue above Play, and Play asks before replacing it.
+TEST_F(Screens, TheMenuWithAKeptWorldAndItsQuestionFitEveryScreen) {
+    engine_->settings().SetInt(MenuGL::kFirstTimeKey, 1);
+    std::ofstream(SaveSlot::PathBeside(engine_->settings().path()))
+        << R"({"format": "blockisle-world", "version": 1, "seed": 5})";
+    engine_->LoadScene("Menu");
+    Step();
+    MenuGL* menu = engine_->scene().FindObjectOfType<MenuGL>();
+    ASSERT_TRUE(menu->OffersContinue());
+    Walk("menu with Continue");
+    menu->PlayPressed();
+    ASSERT_TRUE(menu->asking());
+    Walk("menu question");
+    ExpectNoFaults();
+}
+
 TEST_F(Screens, TheGameFitsEveryScreenInEveryState) {
     LoadWorld("Game");
     WalkWorldStates("game");
+    ExpectNoFaults();
+}
+
+// The panel at its widest: every weapon collected and the restore button that a world may add.
+TEST_F(Screens, TheFullPanelFitsEveryScreen) {
+    std::string looked, error;
+    const std::optional<std::string> path = DataFolder::Find("blocks.json", looked);
+    ASSERT_TRUE(path) << looked;
+    std::optional<BlockSetFile> loaded = BlockSetFile::Load(*path, error);
+    ASSERT_TRUE(loaded) << error;
+    auto blocks = std::make_shared<const BlockSetFile>(std::move(*loaded));
+    engine_->RegisterScene("Full panel", [blocks](engine::Scene& scene) {
+        SurvivalSetup::Options survival;
+        survival.placePickups = false;
+        survival.restoreButton = true;
+        GameScene::SetupWorld(scene, *blocks, survival);
+    });
+    LoadWorld("Full panel");
+    auto* panel = engine_->scene().FindObjectOfType<InvOpenClose>(true);
+    ASSERT_NE(panel, nullptr);
+    for (const char* weapon : {"Axe", "Pick", "Sword", "Lopata"}) panel->Close_Inv(weapon);
+    Step();
+    int buttons = 0;
+    for (const UiPiece& p : engine::UiLayout::pieces())
+        buttons += p.touch && (p.name.rfind("Slot", 0) == 0 || p.name == "MeatButton" ||
+                               p.name == "BedButton" || p.name == "RestoreButton");
+    ASSERT_EQ(buttons, 8);
+    Walk("full panel playing");
     ExpectNoFaults();
 }
 

@@ -174,6 +174,16 @@ async function sceneAndSeedAddress(browser, server) {
           `moved ${moved.toFixed(2)} units, from [${before.map((v) => v.toFixed(1))}] to [${after.map((v) => v.toFixed(1))}]`);
     const end = await report(page);
 
+    // The game writes the world it plays into the browser's storage and syncs it itself (no
+    // sync from here): it is there after a reload, for the menu to continue.
+    await page.reload();
+    await page.waitForFunction(() => window.blockisle && (window.blockisle.started || window.blockisle.failed),
+                               null, { timeout: 60000 });
+    const world = await page.evaluate(() => {
+      try { return JSON.parse(FS.readFile(DATA_DIR + '/world.json', { encoding: 'utf8' })).format; } catch (e) { return null; }
+    });
+    check('the kept world survives a reload', world === 'blockisle-world', `read back ${JSON.stringify(world)}`);
+
     // The data folder (the stored settings) lives in the browser's storage: a file written and
     // synced there is back after a reload.
     await page.evaluate(() => new Promise((resolve, reject) => {
