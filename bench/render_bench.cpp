@@ -23,6 +23,12 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "generation/TerrainGenerator.h"
 #include "generation/ViewDistance.h"
@@ -67,6 +73,14 @@ uint64_t Seed() {
 bool FixedStep() {
     const char* s = std::getenv("BLOCKISLE_BENCH_FIXED_STEP");
     return s && *s && *s != '0';
+}
+
+// BLOCKISLE_BENCH_VIEW_DISTANCE sets the player's view distance option (0 by default, the
+// designed distance) before the world loads, e.g. 8 for the memory a column takes on a walk at
+// that distance.
+int ViewDistanceOption() {
+    const char* s = std::getenv("BLOCKISLE_BENCH_VIEW_DISTANCE");
+    return s && *s ? std::atoi(s) : 0;
 }
 
 struct World {
@@ -126,6 +140,8 @@ World& Loaded() {
             .seed = Seed(), .settingsPath = "/tmp/blockisle-render-bench.settings"});
         engine::Engine& e = *world.engine;
         if (!RegisterGameScenes(e, world.error)) return world;
+        if (const int d = ViewDistanceOption(); d > 0)
+            Options::Current().Set(Options::kViewDistance, d);
         engine::WindowOptions o;
         o.offscreen = true;
         o.mute = true;
@@ -242,6 +258,9 @@ void MeasureView(benchmark::State& state, float World::*heading) {
     // CPU time of every thread (llvmpipe shades on a pool of its own), which unlike the frame
     // rate hardly depends on what else the machine is running.
     const double cpuBefore = ProcessCpuMs();
+    // Under `valgrind --tool=callgrind --instr-atstart=no` only the measured frames are counted
+    // (outside valgrind these do nothing), which on a busy machine is steadier than any clock.
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         w.app->Frame(1 / 60.0f);
@@ -251,6 +270,7 @@ void MeasureView(benchmark::State& state, float World::*heading) {
         own.push_back(w.app->renderer().stats().submitMilliseconds -
                       w.app->renderer().stats().drawCallMilliseconds);
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     const double cpuPerFrame =
         (ProcessCpuMs() - cpuBefore) / double(std::max<size_t>(frame.size(), 1));
     std::sort(submit.begin(), submit.end());

@@ -215,13 +215,22 @@ void main() {
     vec3 dir = normalize(p.xyz / p.w);
     vec3 color = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
                               : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
+    float aboveGround = smoothstep(-0.03, 0.0, dir.y);
     for (int i = 0; i < 2; ++i) {
         if (i >= uDiscCount) break;
         float c = dot(dir, uDiscDirection[i]);
+        // Facing away from a disc, or below the horizon, neither its edge nor its glow shows:
+        // the moon by day (or the sun by night) costs the sky almost nothing.
+        if (c <= 0.0 || aboveGround <= 0.0) continue;
         float edge = smoothstep(uDiscCos[i] - 0.0004, uDiscCos[i] + 0.0004, c);
-        float glow = pow(max(c, 0.0), 64.0) * 0.35;
-        float aboveGround = smoothstep(-0.03, 0.0, dir.y);
-        color += uDiscColor[i] * (edge + glow) * aboveGround;
+        // c to the 64th by squaring, cheaper than pow's exp2(64 log2 c).
+        float g = c * c;
+        g *= g;
+        g *= g;
+        g *= g;
+        g *= g;
+        g *= g;
+        color += uDiscColor[i] * (edge + g * 0.35) * aboveGround;
     }
     fragColor = vec4(color, 1.0);
 }
