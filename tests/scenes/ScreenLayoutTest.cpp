@@ -172,9 +172,8 @@ struct Size {
 // in one row or in two, though it has for the three a new player has; nor for the
 // training's hint above the cross-hair (wrapped, it reaches down over the panel and the
 // controls); with the controls at twice their size the move stick also reaches the bars' last
-// label, which sit under the chosen block's slot. At 640x360 with the controls at twice their
-// size and UI scale 2 the panel needs two rows and grown bars push the hint down to meet them.
-bool KnownLimit(Size s, float ui, float touch, bool everySlot, const UiPiece& p) {
+// label, which sit under the chosen block's slot.
+bool KnownLimit(Size s, float /*ui*/, float touch, bool everySlot, const UiPiece& p) {
     static const std::set<std::string> panel = {
         "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
         "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
@@ -184,7 +183,6 @@ bool KnownLimit(Size s, float ui, float touch, bool everySlot, const UiPiece& p)
                p.name.rfind("HintText", 0) == 0;
     };
     const bool hint = isHint(true) || isHint(false);
-    if (s.w == 640 && ui == 2.0f && touch == 2.0f) return hint;
     if (s.w != 320) return false;
     return (everySlot && panel.count(p.name) > 0) || hint || (touch == 2.0f && p.name == "Hunger");
 }
