@@ -1,6 +1,7 @@
 #include "survival/SurvivalPanelDock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "building/BlockSlotGUI.h"
 #include "platform/core/Screen.h"
@@ -33,6 +34,16 @@ void SurvivalPanelDock::Update() {
         for (const engine::Rect& a : BlockSlotGUI::Areas())
             if (left < a.xMax() + kMargin && left + least > a.x - kMargin)
                 top = std::max(top, a.yMax() + kMargin * scale);
+        // Where the bars reach down beside a grown control of the bottom-left corner (a short
+        // screen), they move right until their last label clears its disc.
+        const float bottom = top + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f) * scale;
+        for (const engine::Rect& a : engine().input().SourceAreas()) {
+            const glm::vec2 c = a.center();
+            const float r = a.width * 0.5f;
+            if (c.x >= w * 0.5f || c.y < h * 0.5f || a.y >= bottom) continue;
+            const float rise = std::max(c.y - bottom, 0.0f);
+            left = std::max(left, c.x + std::sqrt(std::max(r * r - rise * rise, 0.0f)) + 2.0f);
+        }
         rt->anchoredPosition = {left / scale, top / scale};
         return;
     }

@@ -171,9 +171,8 @@ struct Size {
 // slots once every weapon is found (seven or eight, fingertip-sized) between the touch controls,
 // in one row or in two, though it has for the three a new player has; nor for the
 // training's hint above the cross-hair (wrapped, it reaches down over the panel and the
-// controls); with the controls at twice their size the move stick also reaches the bars' last
-// label, which sit under the chosen block's slot.
-bool KnownLimit(Size s, float /*ui*/, float touch, bool everySlot, const UiPiece& p) {
+// controls).
+bool KnownLimit(Size s, bool everySlot, const UiPiece& p) {
     static const std::set<std::string> panel = {
         "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
         "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
@@ -184,7 +183,7 @@ bool KnownLimit(Size s, float /*ui*/, float touch, bool everySlot, const UiPiece
     };
     const bool hint = isHint(true) || isHint(false);
     if (s.w != 320) return false;
-    return (everySlot && panel.count(p.name) > 0) || hint || (touch == 2.0f && p.name == "Hunger");
+    return (everySlot && panel.count(p.name) > 0) || hint;
 }
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
@@ -278,7 +277,7 @@ class Screens : public FreshStateTest {
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
                     const auto known = [&](const UiPiece& p) {
-                        return KnownLimit(s, ui, touch, everySlot_, p);
+                        return KnownLimit(s, everySlot_, p);
                     };
                     for (const Fault& f :
                          Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
