@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char* kRateButton = "Rate";
+
 // The title and the buttons at a screen size and UI scale: the video, under it the new world and
 // the menu side by side, then the store link.
 struct GameOverLayout {
@@ -93,12 +95,23 @@ GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& 
         const float need = l.buttonStyle.CalcSize(text).x;
         if (need > width) shrink = std::min(shrink, (width - pad - 1.0f) / (need - pad));
     };
-    fit(GameOverCanvas::kVideoButton, bw);
-    fit(GameOverCanvas::kNewWorldButton, half);
-    fit(GameOverCanvas::kMenuButton, half);
-    l.buttonStyle.fontSize *= shrink;
     const float x = (w - bw) * 0.5f;
+    // With the HUD's panel where the store link's row would be, the link joins the second row.
+    const Rect rateRow(x - margin, top + 2 * (bh + gap) - margin, bw + 2 * margin, bh + 2 * margin);
+    const bool threeInRow = input.OverlapsGui(rateRow);
+    const float third = (bw - 2 * gap) / 3.0f;
+    fit(GameOverCanvas::kVideoButton, bw);
+    fit(GameOverCanvas::kNewWorldButton, threeInRow ? third : half);
+    fit(GameOverCanvas::kMenuButton, threeInRow ? third : half);
+    if (threeInRow) fit(kRateButton, third);
+    l.buttonStyle.fontSize *= shrink;
     l.video = Rect(x, top, bw, bh);
+    if (threeInRow) {
+        l.newWorld = Rect(x, top + bh + gap, third, bh);
+        l.menu = Rect(x + third + gap, top + bh + gap, third, bh);
+        l.rate = Rect(x + 2 * (third + gap), top + bh + gap, third, bh);
+        return l;
+    }
     l.newWorld = Rect(x, top + bh + gap, half, bh);
     l.menu = Rect(x + half + gap, top + bh + gap, half, bh);
     l.rate = Rect(x, top + 2 * (bh + gap), bw, bh);
@@ -110,6 +123,20 @@ GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& 
 void GameOverCanvas::Start() {
     if (engine::GameObject* p = engine().scene().FindWithTag("Player")) player = p->handle();
     engine().ads().SetSkippableVideoReceiver(this);
+}
+
+void GameOverCanvas::OnEnable() {
+    FreePointer();
+}
+
+void GameOverCanvas::Update() {
+    FreePointer();
+}
+
+void GameOverCanvas::FreePointer() {
+    engine::Input& in = engine().input();
+    in.cursorVisible = true;
+    in.cursorLock = engine::Input::CursorLock::None;
 }
 
 void GameOverCanvas::OnMessage(std::string_view name) {
@@ -141,10 +168,9 @@ void GameOverCanvas::Menu_Button() {
 
 void GameOverCanvas::Leave(const char* scene) {
     engine::Engine& e = engine();
-    // The next scene must not inherit the frozen clock or the game's captured pointer.
+    // The next scene must not inherit the frozen clock.
     e.SetTimeScale(1.0f);
-    e.input().cursorVisible = true;
-    e.input().cursorLock = engine::Input::CursorLock::None;
+    FreePointer();
     if (e.HasScene(scene))
         e.LoadScene(scene);
     else
@@ -164,6 +190,9 @@ void GameOverCanvas::Revive() {
                                        ? InvOpenClose::position_player_sleep
                                        : PlayerCOntr::startovie_koord);
     engine().SetTimeScale(1.0f);
+    engine::Input& in = engine().input();
+    in.cursorVisible = false;
+    in.cursorLock = engine::Input::CursorLock::Locked;
     // The vitals show the screen only while health is 0 or less; alive again, nothing else would
     // take it off the live game.
     gameObject().SetActive(false);
@@ -194,5 +223,5 @@ void GameOverCanvas::OnGUI() {
     if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();
     if (GUI::Button(l.newWorld, kNewWorldButton, l.buttonStyle)) New_World_Button();
     if (GUI::Button(l.menu, kMenuButton, l.buttonStyle)) Menu_Button();
-    if (GUI::Button(l.rate, "Rate", l.buttonStyle)) Rate_Button();
+    if (GUI::Button(l.rate, kRateButton, l.buttonStyle)) Rate_Button();
 }

@@ -25,6 +25,10 @@ class GameOverCanvas : public engine::Component, public engine::SkippableVideoRe
     std::string Bundle_Id;
 
     void Start() override;
+    // Showing, the screen frees the pointer for its buttons and keeps it free (Escape's resume
+    // or a click on the game must not capture it under the screen).
+    void OnEnable() override;
+    void Update() override;
     void OnMessage(std::string_view name) override;
     void OnDestroy() override;
     void OnGUI() override;
@@ -44,10 +48,12 @@ class GameOverCanvas : public engine::Component, public engine::SkippableVideoRe
     void onSkippableVideoFinished() override { Revive(); }
     void onSkippableVideoClosed(bool /*finished*/) override { Revive(); }
 
-    // Full vitals, back at the bed or the start, time running again, the screen hidden.
+    // Full vitals, back at the bed or the start, time running again, the screen hidden and the
+    // pointer captured again for looking, as resuming from the pause does.
     void Revive();
 
   private:
+    void FreePointer();
     // To another scene with the clock running and the pointer free; quits when there is none.
     void Leave(const char* scene);
 };

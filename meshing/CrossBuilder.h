@@ -24,16 +24,17 @@ class CrossBuilder {
         {0.5f, 0.5f, -0.5f},
         {0.5f, -0.5f, -0.5f},
     }};
-    // One normal per quad, the same on both of its sides.
+    // Pointing up, as the top of the ground a plant stands on: the blades take the ground's
+    // shade and not the darker one of a block's side, so a tuft does not stand out dark.
     static constexpr std::array<glm::vec3, 8> normals = {{
-        {-0.7f, 0, 0.7f},
-        {-0.7f, 0, 0.7f},
-        {-0.7f, 0, 0.7f},
-        {-0.7f, 0, 0.7f},
-        {0.7f, 0, 0.7f},
-        {0.7f, 0, 0.7f},
-        {0.7f, 0, 0.7f},
-        {0.7f, 0, 0.7f},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
+        {0, 1, 0},
     }};
     static constexpr std::array<int32_t, 24> indices = {2, 1, 0, 3, 2, 0, 0, 2, 3, 0, 1, 2,
                                                         6, 5, 4, 7, 6, 4, 4, 6, 7, 4, 5, 6};

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "building/GUIManager.h"
 #include "flow/DeploymentSettings.h"
 #include "flow/MenuGL.h"
 #include "platform/core/Log.h"
@@ -189,6 +190,43 @@ TEST_F(GameOver, ResumingRegistersAgainAndLeavingTheSceneUnregisters) {
     EXPECT_EQ(e.ads().receiver(), nullptr);
     e.ads().Post(engine::Ads::Notice::Finished);
     e.Step(dt);  // nothing left to call
+}
+
+// A mouse player must reach the screen's buttons without pressing Tab first: the game's captured
+// pointer is freed while the screen shows, even when Escape would resume (and capture) under it,
+// and captured again once a video brings the player back.
+TEST_F(GameOver, TheScreenFreesThePointerAndARevivalCapturesItAgain) {
+    e.RegisterScene("Play", [this](engine::Scene& s) {
+        player = s.Create("Player");
+        player->tag = "Player";
+        s.Create("GUI")->AddComponent<GUIManager>();
+        screen = GameOverScreen::Create(s);
+    });
+    e.LoadScene("Play");
+    e.Step(dt);
+    e.Step(dt);
+    using Lock = engine::Input::CursorLock;
+    ASSERT_EQ(e.input().cursorLock, Lock::Locked);  // playing: the mouse looks
+
+    Die();
+    EXPECT_TRUE(e.input().cursorVisible);
+    EXPECT_EQ(e.input().cursorLock, Lock::None);
+    engine::ScriptedInput::Event esc;
+    esc.frame = e.frameCount();
+    esc.kind = engine::ScriptedInput::Event::Kind::Key;
+    esc.key = engine::Key::Escape;
+    script->Add(esc);
+    e.Step(dt);
+    e.Step(dt);
+    EXPECT_TRUE(e.input().cursorVisible) << "Escape captured the pointer under the screen";
+    EXPECT_EQ(e.input().cursorLock, Lock::None);
+
+    Click("Watch video to revive");
+    e.ads().Post(engine::Ads::Notice::Finished);
+    e.Step(dt);
+    EXPECT_EQ(HPUSTGOLOD::HP_PLAYER, 100.0f);
+    EXPECT_FALSE(e.input().cursorVisible);
+    EXPECT_EQ(e.input().cursorLock, Lock::Locked);
 }
 
 TEST_F(GameOver, RateOpensTheStorePageAsTheMenuDoes) {

@@ -25,8 +25,8 @@ TEST(CrossBuilder, EnclosedPlantIsAlwaysBuiltAndLitByItsOwnCell) {
               std::vector<int32_t>(CrossBuilder::indices.begin(), CrossBuilder::indices.end()));
     const glm::vec4 own = BuildUtils::GetBlockColor(*world.map, pos);
     EXPECT_EQ(mesh.colors, std::vector<glm::vec4>(8, own));
-    EXPECT_EQ(mesh.normals[0], glm::vec3(-0.7f, 0, 0.7f));
-    EXPECT_EQ(mesh.normals[4], glm::vec3(0.7f, 0, 0.7f));
+    EXPECT_EQ(mesh.normals[0], glm::vec3(0, 1, 0));
+    EXPECT_EQ(mesh.normals[4], glm::vec3(0, 1, 0));
     EXPECT_EQ(mesh.vertices[2], glm::vec3(9.5f, 9.5f, 9.5f));
 
     // Both quads repeat the rectangle's corners in the quad order.

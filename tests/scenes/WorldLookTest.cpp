@@ -177,3 +177,25 @@ TEST(WorldLook, TheCrossHairShowsOnSnowAndOnGrass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tufts of grass on a meadow at noon: the blades take the shade of the ground they stand on, not
+// the darker one of a block's side, so they do not stand out as dark patches.
+TEST(WorldLook, PlantsOnGrassAreShadedLikeTheGround) {
+    LookWorld world(320, 240);
+    if (!world.app) GTEST_SKIP() << world.skipReason;
+    world.Floor("Grass", 12, 10);
+    world.Light();
+    world.Look({0.3f, 12.6f, -4.0f}, {0.0f, 11.0f, 0.0f});
+    const auto without = world.Shot();
+    for (int x = -2; x <= 2; x += 2)
+        world.map->SetBlockAndRecompute(BlockData(world.BlockNamed("Tall Grass")), {x, 11, 0});
+    const Changed plants = Difference(without, world.Shot("plants-on-grass"));
+    const glm::vec3 ground = world.Mean(without, 0.2f, 0.4f, 0.8f, 0.8f);
+    ASSERT_GT(plants.count, 320 * 240 / 100);
+    EXPECT_GT(plants.mean.g, 0.7f * ground.g)
+        << "plants " << plants.mean.g << " ground " << ground.g;
+}
+
+}  // namespace
