@@ -98,8 +98,10 @@ GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& 
     const float x = (w - bw) * 0.5f;
     // With the HUD's panel where the store link's row would be, the link joins the second row.
     const Rect rateRow(x - margin, top + 2 * (bh + gap) - margin, bw + 2 * margin, bh + 2 * margin);
-    const bool threeInRow = input.OverlapsGui(rateRow);
+    // Only where a third of the row still takes a fingertip; else the link keeps its own row,
+    // over the panel, which takes no taps under this screen.
     const float third = (bw - 2 * gap) / 3.0f;
+    const bool threeInRow = input.OverlapsGui(rateRow) && third >= bh;
     fit(GameOverCanvas::kVideoButton, bw);
     fit(GameOverCanvas::kNewWorldButton, threeInRow ? third : half);
     fit(GameOverCanvas::kMenuButton, threeInRow ? third : half);
