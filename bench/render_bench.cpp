@@ -175,7 +175,8 @@ World& Get() {
 
         const Map* map = e.scene().FindObjectOfType<Map>(true);
         glm::vec3 eyeStart(0, 60, 0);
-        if (engine::Camera* c = engine::Camera::main()) eyeStart = c->transform().position();
+        if (engine::Camera* c = engine::Camera::main(e.scene()))
+            eyeStart = c->transform().position();
         // A hilltop height, so the view reaches over the shore to the horizon.
         world.eye = glm::vec3(
             eyeStart.x, std::max(eyeStart.y + 15.0f, float(TerrainGenerator::WATER_LEVEL) + 30.0f),
@@ -403,7 +404,7 @@ void MemoryPerColumn(benchmark::State& state, bool overLand) {
         return;
     }
     const Map& map = *generator->map;
-    engine::Camera* player = engine::Camera::main();
+    engine::Camera* player = engine::Camera::main(e.scene());
     if (player && player != w.camera) player->SetEnabled(false);
     w.camera->gameObject().tag = "MainCamera";
     static Walk walks[2];
@@ -485,7 +486,7 @@ void BM_FindCamerasInTheBuiltWorld(benchmark::State& state) {
     }
     engine::Scene& scene = w.engine->scene();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::Camera::main());
+        benchmark::DoNotOptimize(engine::Camera::main(scene));
         benchmark::DoNotOptimize(engine::Camera::current(scene));
     }
     state.counters["objects"] = double(scene.objectCount());

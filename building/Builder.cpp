@@ -77,7 +77,7 @@ bool Builder::HandsEmpty() const {
 }
 
 bool Builder::PointerOverWindow() const {
-    if (GUIManager::IsPause()) return true;
+    if (GUIManager::IsPause(engine())) return true;
     // A press on an on-screen button (the inventory panel) is the button's.
     if (engine().input().PointerOverGui()) return true;
     const auto* picker = gameObject().scene().FindObjectOfType<InventoryGUI>();

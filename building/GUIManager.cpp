@@ -5,16 +5,16 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 
-GUIManager* GUIManager::guimanager() {
-    if (!_guiManager && engine::Engine::HasCurrent()) {
-        if (auto* found = engine::CurrentScene().FindObjectOfType<GUIManager>(true))
+GUIManager* GUIManager::guimanager(const engine::Scene& scene) {
+    if (!_guiManager) {
+        if (auto* found = scene.FindObjectOfType<GUIManager>(true))
             _guiManager = found->handle<GUIManager>();
     }
     return _guiManager.get();
 }
 
-bool GUIManager::IsPause() {
-    return engine::Engine::HasCurrent() && engine::CurrentTime().timeScale <= kPauseThreshold;
+bool GUIManager::IsPause(const engine::Engine& engine) {
+    return engine.time().timeScale <= kPauseThreshold;
 }
 
 void GUIManager::Start() {
@@ -29,7 +29,7 @@ void GUIManager::Update() {
     }
     // Over the pause screen the options screen takes Escape and resumes through the pause screen.
     if (in.GetKeyDown(engine::Key::Escape) && !OptionsScreen::TookEscape(engine().frameCount()))
-        gameObject().SendMessage(IsPlaying() ? "OnPause" : "OnResume");
+        gameObject().SendMessage(IsPlaying(engine()) ? "OnPause" : "OnResume");
     if (!in.cursorVisible) in.cursorLock = engine::Input::CursorLock::Locked;
 }
 

@@ -14,9 +14,10 @@ class GUIManager : public engine::Component {
     static constexpr float kPauseThreshold = 0.1f;
 
     // The cached manager; the scene's one is looked up when none is cached or it is gone.
-    static GUIManager* guimanager();
-    static bool IsPause();
-    static bool IsPlaying() { return !IsPause(); }
+    static GUIManager* guimanager(const engine::Scene& scene);
+    // Whether the engine's game time stands still (paused, or dead).
+    static bool IsPause(const engine::Engine& engine);
+    static bool IsPlaying(const engine::Engine& engine) { return !IsPause(engine); }
 
     void Start() override;
     void Update() override;

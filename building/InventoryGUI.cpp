@@ -25,16 +25,16 @@ void InventoryGUI::Start() {
 
 void InventoryGUI::Update() {
     engine::Input& in = engine().input();
-    if (in.GetKeyDown(engine::Key::E) && GUIManager::IsPlaying()) {
+    if (in.GetKeyDown(engine::Key::E) && GUIManager::IsPlaying(engine())) {
         show = !show;
         in.cursorVisible = show;
         in.cursorLock = show ? engine::Input::CursorLock::None : engine::Input::CursorLock::Locked;
     }
-    if (GUIManager::IsPause()) show = false;
+    if (GUIManager::IsPause(engine())) show = false;
 }
 
 void InventoryGUI::Open() {
-    if (show || !GUIManager::IsPlaying()) return;
+    if (show || !GUIManager::IsPlaying(engine())) return;
     show = true;
     engine().input().cursorVisible = true;
     engine().input().cursorLock = engine::Input::CursorLock::None;

@@ -101,7 +101,7 @@ void PauseGUI::OnGUI() {
     if (GUI::Button(l.buttons[1], "Options", l.buttonStyle)) {
         // Escape there leaves the options and the pause at once; "Back" comes back here.
         engine::Handle<PauseGUI> self = handle<PauseGUI>();
-        OptionsScreen::Open()->afterEscape = [self] {
+        OptionsScreen::Open(scene())->afterEscape = [self] {
             if (PauseGUI* p = self.get()) p->Resume();
         };
     }

@@ -9,6 +9,9 @@
 #     (later folders may use earlier ones): no folder's DEPS names a later folder, and no source
 #     includes a later folder's header, but for the scenes' names (scenes/SceneNames.h, constants
 #     every folder may use).
+#   CHECK=current-engine: only the program (app/) and the tests look up the running engine
+#     (Engine::Current, Engine::HasCurrent); components reach theirs through their scene, the GUI
+#     through the frame its engine attached. The lookup's own definition is the one exception.
 cmake_minimum_required(VERSION 3.25)
 # The game folders, in their order: the top CMakeLists.txt's list without the engine layer.
 file(READ "${SOURCE_DIR}/CMakeLists.txt" top)
@@ -94,6 +97,31 @@ elseif(CHECK STREQUAL "folder-order")
     list(LENGTH faults count)
     message(FATAL_ERROR "${count} place(s) above: a game folder uses a later one (later folders "
       "may use earlier ones, in the order of BLOCKISLE_FOLDERS in the top CMakeLists.txt)")
+  endif()
+  return()
+elseif(CHECK STREQUAL "current-engine")
+  source_files(files ${game_folders} platform bench fuzz)
+  list(REMOVE_ITEM files "${SOURCE_DIR}/platform/scene/CurrentEngine.cpp")
+  set(faults)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "Engine::(Has)?Current[ \t]*\\(")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      if(line MATCHES "^//")
+        continue()
+      endif()
+      file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+      string(REPLACE ";" "" line "${line}")
+      list(APPEND faults "${name}: ${line}")
+    endforeach()
+  endforeach()
+  if(faults)
+    foreach(fault IN LISTS faults)
+      message("${fault}")
+    endforeach()
+    list(LENGTH faults count)
+    message(FATAL_ERROR "${count} place(s) above: the running engine looked up outside app/ "
+      "(reach it through the component's scene or engine(), or pass it in)")
   endif()
   return()
 elseif(CHECK STREQUAL "scene-names")

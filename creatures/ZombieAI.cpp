@@ -12,8 +12,8 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/SceneNames.h"
+#include "shared/SharedState.h"
 #include "survival/ColliderWeapon.h"
-#include "survival/HPUSTGOLOD.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ void ZombieAI::Update() {
     if (player_dist && time_to_attack_player >= 0.0f) time_to_attack_player -= dt;
     if (time_to_attack_player <= 0.0f && time_to_attack_player != kOff) {
         engine::Log::Debug("zombie: hit the player, -10");
-        HPUSTGOLOD::HP_PLAYER -= kDamageToPlayer;
-        HPUSTGOLOD::blood_screen = true;
+        SharedState::vitals.HP_PLAYER -= kDamageToPlayer;
+        SharedState::vitals.blood_screen = true;
         time_to_attack_player = kOff;
     }
 

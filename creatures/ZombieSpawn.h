@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Routine.h"
+#include "shared/SharedState.h"
 #include "world/Vector3i.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class ZombieSpawn : public engine::Component {
   public:
     static constexpr float kRadius = 60.0f;
 
-    static inline bool night = false;
+    static inline bool& night = SharedState::zombies.night;
 
     void Start() override;
     engine::Routine Zombie_Spawn();

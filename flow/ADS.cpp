@@ -62,6 +62,6 @@ void ADS::ShowCycle() {
     }
 }
 
-void ADS::Show(int mask) {
-    if (engine::Engine::HasCurrent()) engine::Engine::Current().ads().Show(mask);
+void ADS::Show(engine::Engine& engine, int mask) {
+    engine.ads().Show(mask);
 }

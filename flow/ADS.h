@@ -35,8 +35,8 @@ class ADS : public engine::Component {
     void Update() override;
 
     // A request of the moments outside the cycle (a weapon picked up, waking from sleep) through
-    // the engine's ads facade; nothing when no engine runs.
-    static void Show(int mask);
+    // the engine's ads facade.
+    static void Show(engine::Engine& engine, int mask);
 
   private:
     // Three requests of the small mask, then one of the big mask, and again.

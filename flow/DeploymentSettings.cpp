@@ -117,6 +117,6 @@ std::string DeploymentSettings::StoreAddress(const std::string& site, const std:
     return base + "/store/apps/details?id=" + EscapeQueryValue(appId) + "&hl=ru";
 }
 
-void DeploymentSettings::OpenStorePage(const std::string& appId) {
-    engine::Engine::Current().web().Open(StoreAddress(StoreSite(), appId));
+void DeploymentSettings::OpenStorePage(engine::Engine& engine, const std::string& appId) {
+    engine.web().Open(StoreAddress(StoreSite(), appId));
 }

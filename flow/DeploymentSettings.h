@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 // The values that differ between deployments of the game: the app store's web site, the game's
 // identifier there and the ad key. Each comes from an environment variable when set, otherwise a
 // neutral default that points at no real store or ad account.
@@ -22,5 +26,5 @@ class DeploymentSettings {
     // the default, with one log line.
     static std::string StoreAddress(const std::string& site, const std::string& appId);
     // Opens the game's store page through the engine's web-address call.
-    static void OpenStorePage(const std::string& appId);
+    static void OpenStorePage(engine::Engine& engine, const std::string& appId);
 };

@@ -7,7 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
 #include "platform/runtime/Engine.h"
-#include "survival/HPUSTGOLOD.h"
+#include "shared/SharedState.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerCOntr.h"
 
@@ -152,7 +152,7 @@ void GameOverCanvas::OnDestroy() {
 }
 
 void GameOverCanvas::Rate_Button() {
-    DeploymentSettings::OpenStorePage(Bundle_Id);
+    DeploymentSettings::OpenStorePage(engine(), Bundle_Id);
 }
 
 void GameOverCanvas::Watch_Video_Button() {
@@ -183,10 +183,11 @@ void GameOverCanvas::Revive() {
     // Every skippable video reports here, the scheduler's too: only a dead player comes back, so
     // a video watched while alive neither refills the vitals nor moves the player. The second
     // notice of one video finds the player alive and changes nothing.
-    if (HPUSTGOLOD::HP_PLAYER > 0.0f) return;
-    HPUSTGOLOD::HP_PLAYER = 100.0f;
-    HPUSTGOLOD::USTALOST_PLAYER = 100.0f;
-    HPUSTGOLOD::GOLOD_PLAYER = 100.0f;
+    Vitals& vitals = SharedState::vitals;
+    if (vitals.HP_PLAYER > 0.0f) return;
+    vitals.HP_PLAYER = 100.0f;
+    vitals.USTALOST_PLAYER = 100.0f;
+    vitals.GOLOD_PLAYER = 100.0f;
     if (engine::GameObject* p = player.get())
         p->transform().SetPosition(PlayerCOntr::postavil_krovat
                                        ? InvOpenClose::position_player_sleep

@@ -222,7 +222,7 @@ void MenuGL::StartGame() {
 }
 
 void MenuGL::Rate() {
-    DeploymentSettings::OpenStorePage(Bundle_Id);
+    DeploymentSettings::OpenStorePage(engine(), Bundle_Id);
 }
 
 void MenuGL::Quit() {
@@ -290,7 +290,7 @@ void MenuGL::OnGUI() {
     int i = 0;
     if (offersContinue && GUI::Button(l.buttons[i++], "Continue", l.buttonStyle)) ContinueGame();
     if (GUI::Button(l.buttons[i++], "Play", l.buttonStyle)) PlayPressed();
-    if (GUI::Button(l.buttons[i++], "Options", l.buttonStyle)) OptionsScreen::Open();
+    if (GUI::Button(l.buttons[i++], "Options", l.buttonStyle)) OptionsScreen::Open(scene());
     if (GUI::Button(l.buttons[i++], "Rate", l.buttonStyle)) Rate();
     // A browser tab cannot close itself: there the menu offers no Quit.
     if (engine().canQuit && GUI::Button(l.buttons[i++], "Quit", l.buttonStyle)) Quit();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/core/PerlinNoise2D.h"
-#include "platform/runtime/Engine.h"
+#include "platform/core/Random.h"
 #include "world/Vector2i.h"
 
 // A 2D noise field sampled for one chunk column and its one-cell border (18 x 18 columns) on a
@@ -15,8 +15,7 @@ class NoiseArray2D {
     static constexpr int step = 4;
     static constexpr int SIZE = 18;
 
-    explicit NoiseArray2D(float scale, engine::Random& random = engine::Engine::Current().random())
-        : noise(scale, random) {}
+    NoiseArray2D(float scale, engine::Random& random) : noise(scale, random) {}
 
     NoiseArray2D& SetPersistence(float p) {
         noise.SetPersistence(p);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/PerlinNoise3D.h"
-#include "platform/runtime/Engine.h"
+#include "platform/core/Random.h"
 #include "world/Vector3i.h"
 
 // A 3D noise field sampled for one chunk and its one-cell border (18 cells per axis) on a
@@ -15,7 +15,7 @@ class NoiseArray3D {
     static constexpr int step = 4;
     static constexpr int SIZE = 18;
 
-    explicit NoiseArray3D(float scale, engine::Random& random = engine::Engine::Current().random())
+    NoiseArray3D(float scale, engine::Random& random)
         : NoiseArray3D(std::make_shared<engine::PerlinNoise3D>(scale, random)) {}
     // Samples a field shared with other arrays.
     explicit NoiseArray3D(std::shared_ptr<engine::PerlinNoise3D> shared)

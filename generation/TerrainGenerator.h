@@ -19,8 +19,7 @@ class TerrainGenerator {
   public:
     static constexpr int WATER_LEVEL = 50;
 
-    explicit TerrainGenerator(Map& map,
-                              engine::Random& random = engine::Engine::Current().random());
+    TerrainGenerator(Map& map, engine::Random& random);
 
     // Generates chunk column (cx, cz) bottom-up, one chunk layer per frame, up to the first layer
     // that nothing reaches.

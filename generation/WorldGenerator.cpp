@@ -76,10 +76,7 @@ void WorldGenerator::StartBuilding() {
 
 void WorldGenerator::StepBuilding() {
     if (!building || !running_ || running_.done()) return;
-    engine::Routine::Handle inner = running_;
-    while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
-    inner.promise().waitReady = nullptr;
-    inner.resume();
+    engine().routines().ResumeNow(running_);
 }
 
 void WorldGenerator::StepWithinBudget() {
@@ -165,7 +162,7 @@ engine::Routine WorldGenerator::Building() {
         radius = ORIGIN_RADIUS;
     } else {
         // Truncated toward zero, then shifted: x = -0.5 belongs to column 0.
-        const engine::Camera* camera = engine::Camera::main();
+        const engine::Camera* camera = engine::Camera::main(scene());
         const engine::GameObject* follow = camera ? &camera->gameObject() : player.get();
         const glm::vec3 p = follow ? follow->transform().position() : glm::vec3(0.0f);
         const std::optional<Vector3i> cell = WorldReach::CellOf(p);

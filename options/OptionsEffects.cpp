@@ -36,7 +36,7 @@ void OptionsEffects::Apply(const Options& o, engine::Engine& engine) {
     engine::WorldResolution::scale = o.renderScale();
 
     // The view the player sees: the main camera and whichever camera draws instead of it.
-    if (engine::Camera* c = engine::Camera::main()) c->fieldOfView = o.fov();
+    if (engine::Camera* c = engine::Camera::main(engine.scene())) c->fieldOfView = o.fov();
     if (engine::Camera* c = engine::Camera::current(engine.scene())) c->fieldOfView = o.fov();
 }
 

@@ -40,9 +40,9 @@ int Repeat(int direction, int& held, float& timer, float dt) {
 
 }  // namespace
 
-OptionsScreen* OptionsScreen::Open() {
+OptionsScreen* OptionsScreen::Open(engine::Scene& scene) {
     if (g_open) return g_open;
-    engine::GameObject* object = engine::CurrentScene().Create("Options screen");
+    engine::GameObject* object = scene.Create("Options screen");
     g_open = object->AddComponent<OptionsScreen>();
     return g_open;
 }

@@ -15,8 +15,8 @@
 // Space) or Return presses it, Escape (Start) closes the screen.
 class OptionsScreen : public engine::Component {
   public:
-    // Opens the screen in the current scene (once); the screens under it skip drawing meanwhile.
-    static OptionsScreen* Open();
+    // Opens the screen in the scene (once); the screens under it skip drawing meanwhile.
+    static OptionsScreen* Open(engine::Scene& scene);
     static bool IsOpen();
     void Close();
     // Escape belongs to the screen while it is open and in the frame it closed on it, whichever

@@ -8,8 +8,8 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "save/SaveSlot.h"
+#include "shared/SharedState.h"
 #include "survival/GetWeaponPlayer.h"
-#include "survival/HPUSTGOLOD.h"
 #include "survival/InvOpenClose.h"
 #include "survival/PlayerBed.h"
 #include "survival/PlayerCOntr.h"
@@ -114,9 +114,9 @@ std::optional<SaveData> SaveKeeper::Capture() const {
     if (const engine::GameObject* camera = scene.FindWithTag("MainCamera"))
         d.pitch = Signed(camera->transform().localEulerAngles().x);
     d.start = PlayerCOntr::startovie_koord;
-    d.health = HPUSTGOLOD::HP_PLAYER;
-    d.fatigue = HPUSTGOLOD::USTALOST_PLAYER;
-    d.hunger = HPUSTGOLOD::GOLOD_PLAYER;
+    d.health = SharedState::vitals.HP_PLAYER;
+    d.fatigue = SharedState::vitals.USTALOST_PLAYER;
+    d.hunger = SharedState::vitals.GOLOD_PLAYER;
     d.meat = InvOpenClose::meat_count;
     if (panel)
         for (int i = 1; i < panel->count_mas && i < InvOpenClose::kSlots; ++i)
@@ -171,9 +171,9 @@ void SaveKeeper::PrepareWorld(engine::Scene& scene, const SaveData& d) {
 
 void SaveKeeper::Restore(const SaveData& d) {
     engine::Scene& scene = engine().scene();
-    HPUSTGOLOD::HP_PLAYER = d.health;
-    HPUSTGOLOD::USTALOST_PLAYER = d.fatigue;
-    HPUSTGOLOD::GOLOD_PLAYER = d.hunger;
+    SharedState::vitals.HP_PLAYER = d.health;
+    SharedState::vitals.USTALOST_PLAYER = d.fatigue;
+    SharedState::vitals.GOLOD_PLAYER = d.hunger;
     InvOpenClose::meat_count = d.meat;
     PlayerCOntr::startovie_koord = d.start;
     InvOpenClose* panel = scene.FindObjectOfType<InvOpenClose>(true);

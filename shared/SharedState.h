@@ -27,6 +27,22 @@ struct HandsState {
     glm::vec3 startovie_koord{0.0f};
 };
 
+// The player's vitals, owned by survival/HPUSTGOLOD, which ticks them down and draws their bars:
+// health, fatigue and hunger (0..100), and the flag whatever hurts the player raises so that the
+// next frame starts a blood flash. Hurt by the creatures, refilled by the revival and the save.
+struct Vitals {
+    float HP_PLAYER = 100.0f;
+    float USTALOST_PLAYER = 100.0f;
+    float GOLOD_PLAYER = 100.0f;
+    bool blood_screen = false;
+};
+
+// The zombie spawner (creatures/ZombieSpawn): whether it is night, raised by the day cycle when
+// the night falls; the spawner sends out its zombies and lowers it.
+struct NightState {
+    bool night = false;
+};
+
 // The ad scheduler (flow/ADS): seconds until a weapon pick-up may bring an ad, counted down by
 // the scheduler, tested and reset by the pick-up.
 struct AdTimers {
@@ -36,5 +52,7 @@ struct AdTimers {
 struct SharedState {
     static inline TrainingFlags training;
     static inline HandsState hands;
+    static inline Vitals vitals;
+    static inline NightState zombies;
     static inline AdTimers ads;
 };

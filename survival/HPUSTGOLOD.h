@@ -2,6 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "shared/SharedState.h"
 
 namespace engine {
 class GameObject;
@@ -28,11 +29,12 @@ class HPUSTGOLOD : public engine::Component {
     // Marks a blood timer that has never run.
     static constexpr float kNoFlash = 100.0f;
 
-    static inline float HP_PLAYER = 100.0f;
-    static inline float USTALOST_PLAYER = 100.0f;
-    static inline float GOLOD_PLAYER = 100.0f;
+    // The vitals other folders share (SharedState::vitals), under their owner's names.
+    static inline float& HP_PLAYER = SharedState::vitals.HP_PLAYER;
+    static inline float& USTALOST_PLAYER = SharedState::vitals.USTALOST_PLAYER;
+    static inline float& GOLOD_PLAYER = SharedState::vitals.GOLOD_PLAYER;
     // Raised by whatever hurts the player; the next frame starts a flash and clears it.
-    static inline bool blood_screen = false;
+    static inline bool& blood_screen = SharedState::vitals.blood_screen;
 
     float time_golod = kTickSeconds;
     engine::Handle<engine::RectTransform> HPBAR, USTALOSTBAR, GOLODBAR;

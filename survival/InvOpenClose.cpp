@@ -40,7 +40,7 @@ void InvOpenClose::Start() {
     okolo_krovati = false;
     engine::Scene& scene = gameObject().scene();
     if (engine::GameObject* p = scene.FindWithTag("Player")) player = p->handle();
-    if (engine::Camera* cam = engine::Camera::main()) {
+    if (engine::Camera* cam = engine::Camera::main(scene)) {
         camera_player = cam->handle<engine::Camera>();
         cameraTrans = cam->gameObject().handle();
     }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "creatures/ZombieSpawn.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Transform.h"
+#include "shared/SharedState.h"
 
 void ToD_Base::Start() {
     day_night = false;
@@ -68,7 +68,7 @@ void ToD_Base::UpdateTimeset() {
     } else if ((t >= _fStartingNight || t <= _fStartingSunrise) &&
                enCurrTimeset != Timeset::NIGHT) {
         if (day_night) {
-            ZombieSpawn::night = true;
+            SharedState::zombies.night = true;
             day_night = false;
         }
         enCurrTimeset = Timeset::NIGHT;

@@ -20,7 +20,7 @@ glm::vec3 CameraFollower::PlaceFor(const glm::vec3& camera, double seconds) cons
 }
 
 void CameraFollower::LateUpdate() {
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = engine::Camera::main(scene());
     if (!camera) return;
     transform().SetPosition(PlaceFor(camera->transform().position(), engine().time().time));
 }

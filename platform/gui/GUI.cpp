@@ -5,7 +5,7 @@
 #include "platform/core/Screen.h"
 #include "platform/gui/GUIEvent.h"
 #include "platform/gui/UiLayout.h"
-#include "platform/runtime/Engine.h"
+#include "platform/input/Input.h"
 
 namespace engine {
 namespace {
@@ -37,8 +37,16 @@ State& S() {
     return s;
 }
 
+// Kept apart from State: it belongs to the engine that attached it, not to the frame's drawing,
+// and outlives ResetState.
+GUIFrame g_attached;
+
 long CurrentFrame() {
-    return Engine::HasCurrent() ? Engine::Current().frameCount() : -1;
+    return g_attached.frameCount();
+}
+
+const Input* AttachedInput() {
+    return g_attached.input;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -79,8 +87,9 @@ int Report(UiPiece::Kind kind, std::string_view name, Rect screen, bool touch = 
 }
 
 bool PointerScreen(glm::vec2& p) {
-    if (!Engine::HasCurrent()) return false;
-    const Input& in = Engine::Current().input();
+    const Input* input = AttachedInput();
+    if (!input) return false;
+    const Input& in = *input;
     if (!in.pointerValid()) return false;
     p = {in.pointerX(), in.pointerY()};
     return true;
@@ -90,6 +99,16 @@ bool PointerScreen(glm::vec2& p) {
 
 void GUI::ResetState() {
     S() = State();
+}
+
+GUIFrame GUI::Attach(GUIFrame frame) {
+    const GUIFrame previous = g_attached;
+    g_attached = frame;
+    return previous;
+}
+
+const GUIFrame& GUI::attached() {
+    return g_attached;
 }
 
 void GUI::BeginFrame() {
@@ -115,8 +134,8 @@ void GUI::BeginFrame() {
     const bool has = PointerScreen(p);
     s.pointerValid = has;
     s.pointer = p;
-    if (Engine::HasCurrent()) {
-        const Input& in = Engine::Current().input();
+    if (const Input* input = AttachedInput()) {
+        const Input& in = *input;
         if (has && (in.GetMouseButtonDown(0) || in.GetMouseButtonDown(1))) {
             s.pressValid = true;
             s.pressScreen = p;
@@ -168,15 +187,17 @@ bool GUI::PointerInside(const Rect& local) {
 }
 
 bool GUI::PressedInside(const Rect& local) {
-    if (!Engine::HasCurrent()) return false;
-    const Input& in = Engine::Current().input();
+    const Input* input = AttachedInput();
+    if (!input) return false;
+    const Input& in = *input;
     return (in.GetMouseButtonDown(0) || in.GetMouseButtonDown(1)) && PointerInside(local);
 }
 
 bool GUI::ClickedInside(const Rect& local) {
     EnsureFrame();
-    if (!Engine::HasCurrent()) return false;
-    const Input& in = Engine::Current().input();
+    const Input* input = AttachedInput();
+    if (!input) return false;
+    const Input& in = *input;
     if (!in.GetMouseButtonUp(0) || !S().pressValid) return false;
     const Rect screen = ToScreen(local);
     return PointerInside(local) && screen.Contains(S().pressScreen) &&
@@ -185,8 +206,9 @@ bool GUI::ClickedInside(const Rect& local) {
 
 GUIEvent GUIEvent::current() {
     GUIEvent e;
-    if (!Engine::HasCurrent()) return e;
-    const Input& in = Engine::Current().input();
+    const Input* input = AttachedInput();
+    if (!input) return e;
+    const Input& in = *input;
     for (int b = 0; b < 2 && e.type == Type::Repaint; ++b) {
         if (in.GetMouseButtonDown(b))
             e = {Type::MouseDown, {}, b};
@@ -280,7 +302,7 @@ bool GUI::Button(const Rect& r, std::string_view text) {
 bool GUI::Button(const Rect& r, std::string_view text, const GUIStyle& style) {
     EnsureFrame();
     GUIStyle look = style;
-    if (Engine::HasCurrent() && Engine::Current().input().GetMouseButton(0) && PointerInside(r))
+    if (AttachedInput() && AttachedInput()->GetMouseButton(0) && PointerInside(r))
         look.background =
             glm::min(style.background + glm::vec4(0.2f, 0.2f, 0.2f, 0.0f), glm::vec4(1.0f));
     BoxPiece(r, text, look, UiPiece::Kind::Button);
@@ -329,7 +351,7 @@ glm::vec2 GUI::BeginScrollView(const Rect& position, glm::vec2 scroll, const Rec
     State& s = S();
     const Rect screenView = Intersect(clip(), ToScreen(position));
     if (s.pressValid && s.lastPointerValid && s.pointerValid &&
-        screenView.Contains(s.pressScreen) && Engine::Current().input().GetMouseButton(0))
+        screenView.Contains(s.pressScreen) && AttachedInput() && AttachedInput()->GetMouseButton(0))
         scroll -= s.pointer - s.lastPointer;
     const glm::vec2 maxScroll = glm::max(glm::vec2(0.0f), viewRect.size() - position.size());
     scroll = glm::clamp(scroll, glm::vec2(0.0f), maxScroll);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Rect.h"
 #include "platform/gui/GUIDrawList.h"
+#include "platform/gui/GUIFrame.h"
 #include "platform/gui/GUISkin.h"
 #include "platform/gui/UiLayout.h"
 
@@ -31,6 +32,10 @@ class GUI {
     static const GUISkin& currentSkin() { return skin ? *skin : GUISkin::Default(); }
     // Forgets the frame in progress: its areas, scroll views and press, as a fresh process has.
     static void ResetState();
+    // Makes `frame` the input and frame counter the GUI answers from and returns the one before
+    // (an engine attaches its own while it lives and puts the previous back, as engines nest).
+    static GUIFrame Attach(GUIFrame frame);
+    static const GUIFrame& attached();
 
     static void Label(const Rect& r, std::string_view text);
     static void Label(const Rect& r, std::string_view text, const GUIStyle& style);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/runtime/Engine.h"
+#include "platform/gui/GUI.h"
 
 namespace engine {
 namespace {
@@ -29,7 +29,7 @@ struct LayoutState {
 
 LayoutState& L() {
     static LayoutState s;
-    const long frame = Engine::HasCurrent() ? Engine::Current().frameCount() : -1;
+    const long frame = GUI::attached().frameCount();
     if (s.frame != frame) {
         s.lastCounts = std::move(s.counts);
         s.lastHeights = std::move(s.heights);

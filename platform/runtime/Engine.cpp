@@ -20,12 +20,15 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : options_(std::move(options)),
+      routines_(time_, frame_),
       random_(options_.seed ? Random(*options_.seed) : Random()),
       ads_(std::make_unique<RecordingAds>()),
       settings_(options_.settingsPath),
       web_(std::make_unique<WebOpener>()) {
     previous_ = g_current;
     g_current = this;
+    scene_.SetEngine(this);
+    guiPrevious_ = GUI::Attach(GUIFrame{&input_, &frame_});
     // The interface pieces of the latest GUI pass, so a scripted run can check the layout.
     SetReportField("ui", [] {
         nlohmann::json pieces = nlohmann::json::array();
@@ -44,10 +47,12 @@ Engine::~Engine() {
     // Components may reach the engine while they are destroyed.
     Engine* saved = g_current;
     g_current = this;
+    const GUIFrame savedGui = GUI::Attach(GUIFrame{&input_, &frame_});
     routines_.Clear();
     scene_.DestroyAll();
     triggers_.Clear();
     g_current = (saved == this) ? previous_ : saved;
+    GUI::Attach(savedGui.input == &input_ ? guiPrevious_ : savedGui);
 }
 
 void Engine::RegisterScene(const std::string& name, SceneSetup setup) {

@@ -14,6 +14,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/WebOpener.h"
+#include "platform/gui/GUIFrame.h"
 #include "platform/input/Input.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
@@ -22,7 +23,8 @@
 namespace engine {
 
 // The frame loop and the services of the engine layer. One engine is current at a time
-// (the most recently created one still alive); components reach it through Engine::Current().
+// (the most recently created one still alive), found through Engine::Current() by the program
+// (app/) alone; components reach theirs through their scene (Component::engine()).
 //
 // Frame order: ad notifications and the ad provider's tick (while an ad covers the screen the
 // game sees no input), pending Starts, physics steps (each followed by trigger tests),
@@ -116,17 +118,7 @@ class Engine {
     std::map<std::string, DebugLine> debugLines_;
     std::string pendingLoad_;
     Engine* previous_ = nullptr;
+    GUIFrame guiPrevious_;
 };
-
-// Shorthands for the current engine.
-inline Scene& CurrentScene() {
-    return Engine::Current().scene();
-}
-inline Time& CurrentTime() {
-    return Engine::Current().time();
-}
-inline Input& CurrentInput() {
-    return Engine::Current().input();
-}
 
 }  // namespace engine

@@ -2,14 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
-
-Camera* Camera::current() {
-    return Engine::HasCurrent() ? current(Engine::Current().scene()) : nullptr;
-}
 
 // The scene's list holds every camera not yet freed; the state that decides whether one draws
 // (alive, enabled, active, depth, tag) is read here, at the time of asking.
@@ -24,9 +20,7 @@ Camera* Camera::current(const Scene& scene) {
     return best;
 }
 
-Camera* Camera::main() {
-    if (!Engine::HasCurrent()) return nullptr;
-    const Scene& scene = Engine::Current().scene();
+Camera* Camera::main(const Scene& scene) {
     for (Camera* c : scene.cameras())
         if (Usable(*c) && c->gameObject().tag == "MainCamera") return c;
     return current(scene);

@@ -20,11 +20,10 @@ class Camera : public Component {
     float farClipPlane = 300.0f;
     float depth = 0.0f;
 
-    // The camera that draws: enabled, active, highest depth. None when there is none.
-    static Camera* current();
+    // The scene's camera that draws: enabled, active, highest depth. None when there is none.
     static Camera* current(const Scene& scene);
-    // The enabled camera tagged "MainCamera", or the drawing camera when none is tagged.
-    static Camera* main();
+    // The scene's enabled camera tagged "MainCamera", or the drawing camera when none is tagged.
+    static Camera* main(const Scene& scene);
 
     // World to view for OpenGL: the engine's world is left-handed, so z is mirrored here and
     // triangles that are clockwise in the world stay clockwise on screen (drawn with

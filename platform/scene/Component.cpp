@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
 
@@ -13,8 +14,12 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+
 Engine& Component::engine() const {
-    return Engine::Current();
+    return owner_->scene().engine();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -35,11 +40,11 @@ void Component::SetEnabled(bool on) {
 }
 
 void Component::StartRoutine(Routine routine) {
-    Engine::Current().routines().Start(this, life_, std::move(routine));
+    engine().routines().Start(this, life_, std::move(routine));
 }
 
 void Component::StopAllRoutines() {
-    Engine::Current().routines().StopAll(this);
+    engine().routines().StopAll(this);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Engine;
+class Scene;
 
 // A behaviour attached to a scene object. The engine calls the hooks in its frame order:
 // Awake and OnEnable when created, Start before the first step, then FixedUpdate per physics step,
@@ -42,6 +43,9 @@ class Component {
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The scene of the object, and the engine that runs it: how a component reaches its
+    // engine's services.
+    Scene& scene() const;
     Engine& engine() const;
 
     void StartRoutine(Routine routine);

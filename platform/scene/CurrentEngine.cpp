@@ -23,4 +23,12 @@ bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
 
+Engine& Scene::engine() const {
+    if (!engine_) {
+        std::fprintf(stderr, "engine: scene '%s' has no engine\n", name_.c_str());
+        std::abort();
+    }
+    return *engine_;
+}
+
 }  // namespace engine

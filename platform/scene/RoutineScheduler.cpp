@@ -2,19 +2,54 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Time.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace engine {
 
+namespace {
+// Set only while a scheduler resumes a routine (and put back after), so it is empty between
+// resumes and needs no reset.
+const RoutineScheduler* g_resuming = nullptr;
+}  // namespace
+
+class RoutineScheduler::ResumingScope {
+  public:
+    explicit ResumingScope(const RoutineScheduler& s) : saved_(g_resuming) { g_resuming = &s; }
+    ~ResumingScope() { g_resuming = saved_; }
+    ResumingScope(const ResumingScope&) = delete;
+    ResumingScope& operator=(const ResumingScope&) = delete;
+
+  private:
+    const RoutineScheduler* saved_;
+};
+
+const RoutineScheduler& RoutineScheduler::Resuming() {
+    if (!g_resuming) {
+        std::fprintf(stderr, "engine: a routine waits outside its scheduler\n");
+        std::abort();
+    }
+    return *g_resuming;
+}
+
+double RoutineScheduler::now() const {
+    return time_.time;
+}
+
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    const double target = Engine::Current().time().time + seconds;
-    h.promise().waitReady = [target] { return Engine::Current().time().time >= target; };
+    const RoutineScheduler& s = RoutineScheduler::Resuming();
+    const double target = s.now() + seconds;
+    h.promise().waitReady = [&s, target] { return s.now() >= target; };
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    const long frame = Engine::Current().frameCount();
-    h.promise().waitReady = [frame] { return Engine::Current().frameCount() > frame; };
+    const RoutineScheduler& s = RoutineScheduler::Resuming();
+    const long frame = s.frame();
+    h.promise().waitReady = [&s, frame] { return s.frame() > frame; };
 }
 
 void RoutineScheduler::Advance(Entry& e) {
@@ -35,6 +70,7 @@ void RoutineScheduler::Start(Component* owner, std::shared_ptr<Lifetime> ownerLi
     // Runs at once up to its first wait, as a started routine does.
     const bool wasResuming = resuming_;
     resuming_ = true;
+    const ResumingScope scope(*this);
     e.routine.handle().resume();
     resuming_ = wasResuming;
 }
@@ -47,6 +83,7 @@ void RoutineScheduler::StopAll(const Component* owner) {
 
 void RoutineScheduler::ResumeAll() {
     resuming_ = true;
+    const ResumingScope scope(*this);
     // Routines started during this pass wait for the next one.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -58,6 +95,17 @@ void RoutineScheduler::ResumeAll() {
     }
     resuming_ = false;
     Sweep();
+}
+
+void RoutineScheduler::ResumeNow(Routine::Handle routine) {
+    Routine::Handle inner = routine;
+    while (inner.promise().child && !inner.promise().child.done()) inner = inner.promise().child;
+    inner.promise().waitReady = nullptr;
+    const bool wasResuming = resuming_;
+    resuming_ = true;
+    const ResumingScope scope(*this);
+    inner.resume();
+    resuming_ = wasResuming;
 }
 
 void RoutineScheduler::Sweep() {

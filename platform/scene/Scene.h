@@ -15,6 +15,7 @@
 namespace engine {
 
 class Camera;
+class Engine;
 
 // The objects of the loaded scene, in creation order.
 class Scene {
@@ -25,6 +26,10 @@ class Scene {
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // The engine that runs this scene; its components reach their engine through here.
+    Engine& engine() const;
+    bool hasEngine() const { return engine_ != nullptr; }
+    void SetEngine(Engine* engine) { engine_ = engine; }
 
     GameObject* Create(std::string name, Transform* parent = nullptr);
     GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position,
@@ -92,6 +97,7 @@ class Scene {
     void MarkDestroy(GameObject& o);
     void DestroyNow(GameObject& o);
 
+    Engine* engine_ = nullptr;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;

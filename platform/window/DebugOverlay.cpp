@@ -9,23 +9,12 @@
 
 namespace engine {
 
-void DebugOverlay::SetLine(const std::string& name, Provider provider) {
-    Engine::Current().SetDebugLine(name, std::move(provider));
-}
-void DebugOverlay::RemoveLine(const std::string& name) {
-    if (Engine::HasCurrent()) Engine::Current().RemoveDebugLine(name);
-}
-const std::map<std::string, DebugOverlay::Provider>& DebugOverlay::lines() {
-    static const std::map<std::string, Provider> none;
-    return Engine::HasCurrent() ? Engine::Current().debugLines() : none;
-}
-
 void DebugOverlay::NoteFrame(double seconds) {
     lastFrame_ = seconds;
     smoothedFrame_ += (seconds - smoothedFrame_) * 0.05;
 }
 
-void DebugOverlay::Draw(const Renderer& renderer) {
+void DebugOverlay::Draw(const Renderer& renderer, Engine& engine) {
     if (!visible) return;
     ImGui::SetNextWindowPos(ImVec2(8, 8), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.55f);
@@ -37,7 +26,7 @@ void DebugOverlay::Draw(const Renderer& renderer) {
         ImGui::Text("%.0f fps  %.2f ms (last %.2f ms)",
                     smoothedFrame_ > 0 ? 1.0 / smoothedFrame_ : 0.0, smoothedFrame_ * 1000.0,
                     lastFrame_ * 1000.0);
-        if (Camera* cam = Camera::current()) {
+        if (Camera* cam = Camera::current(engine.scene())) {
             const glm::vec3 p = cam->transform().position();
             ImGui::Text("position %.1f %.1f %.1f", double(p.x), double(p.y), double(p.z));
         }
@@ -46,7 +35,7 @@ void DebugOverlay::Draw(const Renderer& renderer) {
                     s.renderersLoaded, s.trianglesDrawn, s.trianglesLoaded);
         ImGui::Text("draw calls %d, submit %.2f ms, GPU meshes %.1f MB", s.drawCalls,
                     s.submitMilliseconds, double(s.gpuMeshBytes) / (1024.0 * 1024.0));
-        for (const auto& [name, provider] : lines())
+        for (const auto& [name, provider] : engine.debugLines())
             if (provider) ImGui::Text("%s: %s", name.c_str(), provider().c_str());
     }
     ImGui::End();

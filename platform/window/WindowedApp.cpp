@@ -88,7 +88,7 @@ void WindowedApp::DrawGUI() {
     imgui_->NewFrame();
     engine_.CallOnGUI();
     imgui_->Paint(GUI::drawList(), renderer_.textures(), 1.0f);
-    overlay_.Draw(renderer_);
+    overlay_.Draw(renderer_, engine_);
     imgui_->Render();
 }
 

@@ -44,7 +44,7 @@ TEST(BlockGUI, EscapePausesAndResumes) {
     w.Key(Key::Escape);
     w.Step(2);
     EXPECT_FLOAT_EQ(w.engine.time().timeScale, 0.0001f);
-    EXPECT_TRUE(GUIManager::IsPause());
+    EXPECT_TRUE(GUIManager::IsPause(w.engine));
     EXPECT_TRUE(ReadPointer(w).visible);
     EXPECT_EQ(ReadPointer(w).lock, Input::CursorLock::None);
     EXPECT_FALSE(picker->show);
@@ -56,13 +56,13 @@ TEST(BlockGUI, EscapePausesAndResumes) {
     w.Key(Key::Escape);
     w.Step(2);
     EXPECT_FLOAT_EQ(w.engine.time().timeScale, 1.0f);
-    EXPECT_TRUE(GUIManager::IsPlaying());
+    EXPECT_TRUE(GUIManager::IsPlaying(w.engine));
     EXPECT_FALSE(ReadPointer(w).visible);
     EXPECT_EQ(ReadPointer(w).lock, Input::CursorLock::Locked);
     EXPECT_TRUE(Shows("+"));
     EXPECT_FALSE(Shows("Paused"));
     EXPECT_FALSE(picker->show);  // stays closed after the pause
-    EXPECT_EQ(GUIManager::guimanager(), w.gui->GetComponent<GUIManager>());
+    EXPECT_EQ(GUIManager::guimanager(w.engine.scene()), w.gui->GetComponent<GUIManager>());
 }
 
 TEST(BlockGUI, PickerOpensWithEOnlyWhileRunning) {

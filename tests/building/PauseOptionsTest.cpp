@@ -55,7 +55,8 @@ TEST(PauseOptions, EscapeInTheOptionsOverThePauseClosesThemAndResumesInOnePress)
 
 TEST(PauseOptions, TheOptionsTakeEscapeAlsoWhenTheyUpdateBeforeThePauseManager) {
     BuildingWorld w;
-    OptionsScreen* screen = OptionsScreen::Open();  // its object comes first in the scene
+    OptionsScreen* screen =
+        OptionsScreen::Open(w.engine.scene());  // its object comes first in the scene
     w.AddGame({0, 0.4f, 0});
     w.Step();
     w.gui->SendMessage("OnPause");

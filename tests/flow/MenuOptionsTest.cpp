@@ -40,12 +40,12 @@ TEST(MenuOptions, TheMenuOpensTheOptionsOverItself) {
     EXPECT_TRUE(OptionsScreen::IsOpen());
     EXPECT_LT(CentreOf("Play").x, 0);
     EXPECT_EQ(e.scene().name(), "Menu");
-    OptionsScreen::Open()->Close();
+    OptionsScreen::Open(e.scene())->Close();
     e.Step(1 / 60.f);
     EXPECT_GE(CentreOf("Play").x, 0);
 
     // Escape there closes the options and nothing else: the menu stays, running.
-    OptionsScreen::Open();
+    OptionsScreen::Open(e.scene());
     e.Step(1 / 60.f);
     engine::ScriptedInput::Event escape;
     escape.frame = e.frameCount();

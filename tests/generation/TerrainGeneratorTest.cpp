@@ -40,7 +40,7 @@ float& At(NoiseArray3D& a, const Vector3i& w) {
 
 TEST(TerrainGenerator, MaterialRangesLetTheLaterMatchWin) {
     GeneratorWorld world;
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     const struct {
         float noise;
         const char* block;
@@ -58,7 +58,7 @@ TEST(TerrainGenerator, MaterialRangesLetTheLaterMatchWin) {
 
 TEST(TerrainGenerator, CavesAboveSevenTenthsStayOpen) {
     GeneratorWorld world;
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     Fill(terrain.islandNoise3D, {0, 48, 0}, 0.65f);  // stone wherever material is placed
     Fill(terrain.caveNoise3D, {0, 48, 0}, 0.7f);
     At(terrain.caveNoise3D, {1, 55, 0}) = 0.71f;
@@ -73,7 +73,7 @@ TEST(TerrainGenerator, CavesAboveSevenTenthsStayOpen) {
 
 TEST(TerrainGenerator, HeightsTruncateTheBorderRingOfTheColumnArrays) {
     GeneratorWorld world;
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     Fill(terrain.terrainNoise, {16, -32}, 0.3f);
     Fill(terrain.islandNoise, {16, -32}, 0.3f);
     terrain.terrainNoise.map[0] = 0.55f;       // column (15, -33): offset - 1
@@ -90,7 +90,7 @@ TEST(TerrainGenerator, HeightsTruncateTheBorderRingOfTheColumnArrays) {
 
 TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRing) {
     GeneratorWorld world;
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     const Vector3i origin(0, 48, 0);
     Fill(terrain.terrainNoise, {0, 0}, 0.3f);                 // sea floor up to y 23
     Fill(terrain.islandNoise, {0, 0}, 0.2f);                  // islands up to y 30: under water
@@ -130,7 +130,7 @@ TEST(TerrainGenerator, ALayerWritesWaterFirstThenSeaFloorOrIslandIncludingItsRin
 
 TEST(TerrainGenerator, AColumnBelowLayerFourEndsAfterFourFrames) {
     GeneratorWorld world(3);
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     terrain.islandNoise.SetOctaves(0);  // island height 20 everywhere: nothing above the sea
     auto* host = world.engine.scene().Create("host")->AddComponent<RoutineHost>();
     bool done = false;
@@ -157,7 +157,7 @@ TEST(TerrainGenerator, AColumnBelowLayerFourEndsAfterFourFrames) {
 
 TEST(TerrainGenerator, GrassGrowsOnlyOnSunlitDirtAtOrAboveTheWaterLevel) {
     GeneratorWorld world;
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     Map& map = *world.map;
     const Block* dirt = world.Get("Dirt");
     map.SetBlock(dirt, 3, 55, 3);               // open sky: grass
@@ -184,7 +184,7 @@ TEST(TerrainGenerator, GrassGrowsOnlyOnSunlitDirtAtOrAboveTheWaterLevel) {
 
 TEST(TerrainGenerator, ARealColumnIsOceanFloorWaterAndIsland) {
     GeneratorWorld world(5);
-    TerrainGenerator terrain(*world.map);
+    TerrainGenerator terrain(*world.map, world.engine.random());
     auto* host = world.engine.scene().Create("host")->AddComponent<RoutineHost>();
     for (int c = 0; c < 3; ++c) {
         host->next = [&terrain, c] { return terrain.Generate(c, 0); };

@@ -176,7 +176,7 @@ TEST_F(EffectsFixture, ViewAndFrameRateReadoutFollowTheOptionsEveryFrame) {
         "MainCamera";
     OptionsEffects::Install(e);
     e.Step(1 / 60.f);
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = engine::Camera::main(e.scene());
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
 

@@ -24,7 +24,7 @@ struct ScreenFixture : ::testing::Test {
         e.input().AddSource(script);
         e.RegisterScene("Empty", [](engine::Scene&) {});
         e.LoadScene("Empty");
-        screen = OptionsScreen::Open();
+        screen = OptionsScreen::Open(e.scene());
         e.Step(1 / 60.f);
     }
     void TearDown() override {

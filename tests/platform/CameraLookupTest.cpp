@@ -36,9 +36,8 @@ std::vector<std::string>* g_disagreements = nullptr;
 void Compare(const std::string& when) {
     if (!g_disagreements) return;
     const Scene& s = Engine::Current().scene();
-    if (Camera::current(s) != WalkCurrent(s) || Camera::current() != WalkCurrent(s))
-        g_disagreements->push_back(when + ": current");
-    if (Camera::main() != WalkMain(s)) g_disagreements->push_back(when + ": main");
+    if (Camera::current(s) != WalkCurrent(s)) g_disagreements->push_back(when + ": current");
+    if (Camera::main(s) != WalkMain(s)) g_disagreements->push_back(when + ": main");
 }
 
 // Asks from inside the hooks that run while objects are disabled and torn down, when some of

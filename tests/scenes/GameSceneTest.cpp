@@ -33,7 +33,7 @@ TEST(GameScene, LoadsTheWorldBehindTheLoadingScreenAndStandsThePlayerOnIt) {
     engine::GameObject* player = scene.FindWithTag("Player");
     ASSERT_NE(player, nullptr);
     auto* motor = player->AddComponent<FakeMotor>();
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = engine::Camera::main(scene);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->gameObject().name, "Main Camera");
     EXPECT_EQ(camera->transform().parent(), &player->transform());

@@ -332,7 +332,7 @@ TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
     OptionsEffects::Install(*engine_);
     Step();
     Walk("menu");
-    OptionsScreen::Open();
+    OptionsScreen::Open(engine_->scene());
     Step();
     Walk("menu options");
     ExpectNoFaults();

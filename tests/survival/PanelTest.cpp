@@ -120,7 +120,7 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
     w.Step();
     ASSERT_TRUE(InvOpenClose::sleep_not);
     EXPECT_EQ(w.player->transform().position(), at);
-    EXPECT_EQ(engine::Camera::current(), InvOpenClose::camera_sleep.get());
+    EXPECT_EQ(engine::Camera::current(w.engine.scene()), InvOpenClose::camera_sleep.get());
     EXPECT_FALSE(w.hands->gameObject().activeSelf());
     const size_t adsBefore = w.ads().calls.size();
 
@@ -142,7 +142,7 @@ TEST(Panel, TheBedGoesInFrontAndASleepOfTenSecondsRestoresFatigue) {
     EXPECT_FALSE(engine::GUI::drawList().HasText("Sleeping..."));
     EXPECT_EQ(w.player->transform().position(), stood);
     EXPECT_TRUE(w.hands->gameObject().activeSelf());
-    EXPECT_EQ(engine::Camera::current(), w.camera->GetComponent<engine::Camera>());
+    EXPECT_EQ(engine::Camera::current(w.engine.scene()), w.camera->GetComponent<engine::Camera>());
     ASSERT_EQ(w.ads().calls.size(), adsBefore + 1);
     EXPECT_EQ(w.ads().calls.back().mask, 3);
     EXPECT_NEAR(shade().a, 0.7f, 0.01f);  // the fade back starts at 0.7 ...
