@@ -21,13 +21,13 @@ struct GameOverLayout {
     engine::GUIStyle titleStyle, buttonStyle;
     engine::Rect title, video, newWorld, menu, rate;
 
-    // On screen, with room for the texts, and off the HUD's own buttons.
-    bool Fits(float w, float h, const engine::Input& input) const {
+    // On screen, with room for the texts, and off the HUD's own buttons (`offHud`).
+    bool Fits(float w, float h, const engine::Input& input, bool offHud = true) const {
         const float margin = std::min(w, h) * 0.02f;
         for (const engine::Rect& b : {video, newWorld, menu, rate}) {
             const engine::Rect around(b.x - margin, b.y - margin, b.width + 2 * margin,
                                       b.height + 2 * margin);
-            if (input.OverlapsGui(around)) return false;
+            if (offHud && input.OverlapsGui(around)) return false;
             // Nor on the touch controls, which still take taps here.
             for (const engine::Rect& c : input.SourceAreas())
                 if (around.x < c.xMax() && c.x < around.xMax() && around.y < c.yMax() &&
@@ -98,8 +98,10 @@ GameOverLayout Compact(GameOverLayout l, float w, float h, const engine::Input& 
     const float x = (w - bw) * 0.5f;
     // With the HUD's panel where the store link's row would be, the link joins the second row.
     const Rect rateRow(x - margin, top + 2 * (bh + gap) - margin, bw + 2 * margin, bh + 2 * margin);
-    const bool threeInRow = input.OverlapsGui(rateRow);
+    // Only where a third of the row still takes a fingertip; else the link keeps its own row,
+    // over the panel, which takes no taps under this screen.
     const float third = (bw - 2 * gap) / 3.0f;
+    const bool threeInRow = input.OverlapsGui(rateRow) && third >= bh;
     fit(GameOverCanvas::kVideoButton, bw);
     fit(GameOverCanvas::kNewWorldButton, threeInRow ? third : half);
     fit(GameOverCanvas::kMenuButton, threeInRow ? third : half);
@@ -215,7 +217,10 @@ void GameOverCanvas::OnGUI() {
         LayOut(w, h, UiScaleFit::For([&](float s) { return LayOut(w, h, s).Fits(w, h, input); }));
     if (!l.Fits(w, h, input)) {
         const GameOverLayout compact = Compact(l, w, h, input);
-        if (compact.Fits(w, h, input)) l = compact;
+        // The HUD's buttons take no taps under this screen: where there is no room beside them
+        // (a small screen, the survival panel closed up in the middle), the buttons go over them,
+        // still clear of the touch controls.
+        if (compact.Fits(w, h, input) || compact.Fits(w, h, input, false)) l = compact;
     }
     GUI::Label(l.title, kTitle, l.titleStyle);
     if (GUI::Button(l.video, kVideoButton, l.buttonStyle)) Watch_Video_Button();

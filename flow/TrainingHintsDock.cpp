@@ -25,6 +25,10 @@ void Place(engine::RectTransform* rt, float x, float y, float w, float h) {
     rt->sizeDelta = {w, h};
 }
 
+void Show(engine::RectTransform* rt, bool show) {
+    if (rt && rt->gameObject().activeSelf() != show) rt->gameObject().SetActive(show);
+}
+
 }  // namespace
 
 float TrainingHintsDock::BarsScale(float otherwise) {
@@ -107,16 +111,35 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
         if (fits || (!stackFits && shorter)) {
             const float pictureLeft = left + textWidth + kMargin;
             Place(text.get(), left, top, textWidth, textHeight);
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < 2; ++i) {
                 Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), top,
                       kPicture, kPicture);
+                Show(pictures[i].get(), true);
+            }
             return fits;
         }
     }
     Place(text.get(), (width - stackWidth) * 0.5f, stackTop, stackWidth, stackHeight);
     const float pictureLeft = (width - pictureRow) * 0.5f;
-    for (int i = 0; i < 2; ++i)
-        Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin),
-              stackTop + stackHeight + kMargin, kPicture, kPicture);
+    const float pictureTop = stackTop + stackHeight + kMargin;
+    // Where the screen is too short for them, the pictures would cover the survival panel's
+    // buttons: the text says enough on its own there.
+    bool showPictures = true;
+    if (!panel_.get())
+        if (engine::GameObject* found = gameObject().scene().Find("Panel"))
+            panel_ = found->handle();
+    if (const engine::GameObject* panel = panel_.get())
+        if (const auto* rt = panel->GetComponent<engine::RectTransform>();
+            rt && panel->activeInHierarchy()) {
+            const engine::Rect p = rt->ScreenRect();
+            showPictures = (pictureTop + kPicture + kMargin) * scale <= p.y ||
+                           (pictureLeft + pictureRow) * scale <= p.x ||
+                           pictureLeft * scale >= p.xMax();
+        }
+    for (int i = 0; i < 2; ++i) {
+        Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), pictureTop,
+              kPicture, kPicture);
+        Show(pictures[i].get(), showPictures);
+    }
     return stackFits;
 }

@@ -53,6 +53,6 @@ class TrainingHintsDock : public engine::Component {
     float BarsScale(float otherwise);
     // Places the hints for a canvas scale (pixels per UI unit) and tells whether they fit.
     bool Layout(float scale, float barsScale);
-    engine::Handle<engine::GameObject> bars_;
+    engine::Handle<engine::GameObject> bars_, panel_;
     engine::Handle<InventoryGUI> picker_;
 };

@@ -1,6 +1,7 @@
 #include "survival/SurvivalPanelDock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "building/BlockSlotGUI.h"
 #include "platform/core/Screen.h"
@@ -33,6 +34,16 @@ void SurvivalPanelDock::Update() {
         for (const engine::Rect& a : BlockSlotGUI::Areas())
             if (left < a.xMax() + kMargin && left + least > a.x - kMargin)
                 top = std::max(top, a.yMax() + kMargin * scale);
+        // Where the bars reach down beside a grown control of the bottom-left corner (a short
+        // screen), they move right until their last label clears its disc.
+        const float bottom = top + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f) * scale;
+        for (const engine::Rect& a : engine().input().SourceAreas()) {
+            const glm::vec2 c = a.center();
+            const float r = a.width * 0.5f;
+            if (c.x >= w * 0.5f || c.y < h * 0.5f || a.y >= bottom) continue;
+            const float rise = std::max(c.y - bottom, 0.0f);
+            left = std::max(left, c.x + std::sqrt(std::max(r * r - rise * rise, 0.0f)) + 2.0f);
+        }
         rt->anchoredPosition = {left / scale, top / scale};
         return;
     }
@@ -73,17 +84,34 @@ int SurvivalPanelDock::Columns(int buttons, glm::vec2 room) {
     return (buttons + rows - 1) / rows;
 }
 
+int SurvivalPanelDock::Shown() const {
+    int n = 0;
+    for (const auto& slot : slots)
+        if (const engine::RectTransform* rt = slot.get()) n += rt->gameObject().activeSelf();
+    return n;
+}
+
 void SurvivalPanelDock::Arrange(glm::vec2 room) {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();
     if (!rt || slots.empty()) return;
-    const int n = static_cast<int>(slots.size());
+    // Every button keeps its own place in one row where the row fits, the ones still empty
+    // (weapons not found yet) leaving their gaps. Where it does not, only the buttons that show
+    // are laid out, closed up, so a short screen spends its room on what can be pressed.
+    int n = static_cast<int>(slots.size());
+    const bool closeUp = float(n) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim > room.x;
+    if (closeUp) n = std::max(Shown(), 1);
     const int columns = Columns(n, room), rows = (n + columns - 1) / columns;
     const float pitch = kSlotSize + kSlotGap;
-    for (int i = 0; i < n; ++i)
-        if (engine::RectTransform* slot = slots[size_t(i)].get()) {
+    int i = 0;
+    for (const auto& handle : slots)
+        if (engine::RectTransform* slot = handle.get()) {
+            if (closeUp && !slot->gameObject().activeSelf()) continue;
             slot->anchorMin = slot->anchorMax = slot->pivot = {0.0f, 0.0f};
             slot->anchoredPosition = {float(i % columns) * pitch, float(i / columns) * pitch};
             slot->sizeDelta = {kSlotSize, kSlotSize};
+            ++i;
+        } else if (!closeUp) {
+            ++i;
         }
     rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap};
     if (engine::RectTransform* b = back.get()) b->sizeDelta = rt->sizeDelta + 2.0f * kBackRim;

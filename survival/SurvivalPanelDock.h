@@ -16,8 +16,8 @@ class RectTransform;
 // The inventory panel, anchored at the bottom centre, sits at the bottom edge in landscape, where
 // the controls keep to the corners, and above them in portrait, where they span the width of the
 // screen. The bars, anchored at the top left, start right of the pause button. The panel's
-// buttons stand in one row where the room is wide enough, and otherwise in as few even rows as
-// fit its width, so they never shrink below a fingertip.
+// buttons stand in one row where the room is wide enough, and otherwise, closed up to those
+// that show, in as few even rows as fit its width, so they never shrink below a fingertip.
 class SurvivalPanelDock : public engine::Component {
   public:
     enum class Place { Panel, Bars };
@@ -43,6 +43,9 @@ class SurvivalPanelDock : public engine::Component {
     // How many of `buttons` stand in each row in a room of `room` UI units: all in one where they
     // fit its width or more rows would not fit its height, else as few even rows as fit.
     static int Columns(int buttons, glm::vec2 room);
+
+    // How many of the buttons show (a weapon's slot shows once the weapon is found).
+    int Shown() const;
 
     void Awake() override { Update(); }
     void Update() override;

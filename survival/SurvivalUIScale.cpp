@@ -83,8 +83,11 @@ void SurvivalUIScale::Apply(bool keep) {
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
     const float wanted = Options::UiScale();
     const std::vector<engine::Rect> areas = engine().input().SourceAreas();
+    int shown = 0;
+    for (const SurvivalPanelDock* dock : gameObject().GetComponentsInChildren<SurvivalPanelDock>())
+        shown += dock->Shown();
     if (keep && w == keptWidth_ && h == keptHeight_ && wanted == keptWanted_ &&
-        areas == keptAreas_) {
+        areas == keptAreas_ && shown == keptShown_) {
         canvas->referenceHeight = h / keptScale_;
         return;
     }
@@ -101,4 +104,5 @@ void SurvivalUIScale::Apply(bool keep) {
     keptWanted_ = wanted;
     keptScale_ = total(player);
     keptAreas_ = areas;
+    keptShown_ = shown;
 }

@@ -29,7 +29,8 @@ class SurvivalUIScale : public engine::Component {
   private:
     // Finding the largest scale that fits walks the whole HUD many times, so its result is kept
     // for the screen size and UI scale it was found for; from the first frame on the HUD is
-    // complete and grows no wider (slots only show inside the panel's backdrop).
+    // complete; a slot that shows (a weapon found) can widen a closed-up panel, so the count of
+    // those that show is kept too.
     void Apply(bool keep);
     // Sets the canvas to `scale` (pixels per UI unit), places the docked pieces for it and tells
     // whether everything drawn fits.
@@ -37,4 +38,5 @@ class SurvivalUIScale : public engine::Component {
     float keptWidth_ = -1, keptHeight_ = -1, keptWanted_ = -1, keptScale_ = 1;
     // The touch controls' areas it was found for: grown or shrunk, they change the room.
     std::vector<engine::Rect> keptAreas_;
+    int keptShown_ = -1;
 };

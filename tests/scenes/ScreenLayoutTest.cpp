@@ -168,12 +168,11 @@ struct Size {
 };
 
 // What is still wrong, with the reason. A 320x200 screen has no room for the survival panel's
-// seven fingertip-sized slots between the touch controls, in one row or in two, nor for the
+// slots once every weapon is found (seven or eight, fingertip-sized) between the touch controls,
+// in one row or in two, though it has for the three a new player has; nor for the
 // training's hint above the cross-hair (wrapped, it reaches down over the panel and the
-// controls); with the controls at twice their size the move stick also reaches the bars' last
-// label, which sit under the chosen block's slot. At 640x360 with the controls at twice their
-// size and UI scale 2 the panel needs two rows and grown bars push the hint down to meet them.
-bool KnownLimit(Size s, float ui, float touch, const UiPiece& p) {
+// controls).
+bool KnownLimit(Size s, bool everySlot, const UiPiece& p) {
     static const std::set<std::string> panel = {
         "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
         "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
@@ -183,9 +182,8 @@ bool KnownLimit(Size s, float ui, float touch, const UiPiece& p) {
                p.name.rfind("HintText", 0) == 0;
     };
     const bool hint = isHint(true) || isHint(false);
-    if (s.w == 640 && ui == 2.0f && touch == 2.0f) return hint;
     if (s.w != 320) return false;
-    return panel.count(p.name) > 0 || hint || (touch == 2.0f && p.name == "Hunger");
+    return (everySlot && panel.count(p.name) > 0) || hint;
 }
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
@@ -279,7 +277,7 @@ class Screens : public FreshStateTest {
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
                     const auto known = [&](const UiPiece& p) {
-                        return KnownLimit(s, ui, touch, p);
+                        return KnownLimit(s, everySlot_, p);
                     };
                     for (const Fault& f :
                          Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
@@ -326,6 +324,7 @@ class Screens : public FreshStateTest {
     std::shared_ptr<engine::ScriptedInput> script_;
     std::vector<std::string> faults_;
     std::set<std::string> seen_;
+    bool everySlot_ = false;  // the panel with every weapon and the restore button
 };
 
 TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
@@ -385,6 +384,7 @@ TEST_F(Screens, TheFullPanelFitsEveryScreen) {
         buttons += p.touch && (p.name.rfind("Slot", 0) == 0 || p.name == "MeatButton" ||
                                p.name == "BedButton" || p.name == "RestoreButton");
     ASSERT_EQ(buttons, 8);
+    everySlot_ = true;
     Walk("full panel playing");
     ExpectNoFaults();
 }
