@@ -7,5 +7,8 @@ if(BLOCKISLE_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # libFuzzer's own advice for its builds, whatever the build type: -O1 runs nearly as many
+  # inputs a second as -O2 for less compiling, and line tables are all a report's stack needs.
+  add_compile_options(-O1 -gline-tables-only)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
