@@ -3,21 +3,26 @@
 # library) are parsed, and their inline code compiled, once per unit instead of once per file.
 # The files below are compiled on their own: a file-local name of theirs clashes with a
 # neighbour's, or their coroutines keep file-local types, which GCC's -Wsubobject-linkage
-# reports once the file is included into another. A new clash shows as a redefinition error in
-# a unity build only: rename the file-local name or add the file here.
+# reports once the file is included into another. The list holds with every target compiled as
+# a single unit (-DCMAKE_UNITY_BUILD_BATCH_SIZE=0), so a new file that moves the batches' bounds
+# brings no old pair together. A new clash shows as a redefinition error in a unity build only:
+# rename the file-local name or add the file here.
 set(BLOCKISLE_UNITY_ALONE
-  platform/core/FileWriter.cpp
   content/CreatureSounds.cpp
   content/TrainingPictures.cpp
+  content/WeatherSounds.cpp
   creatures/PigTrainSpawn.cpp
-  creatures/ZombieAI.cpp
   creatures/SpigSpawn.cpp
   creatures/WeaponSpawn.cpp
+  creatures/ZombieAI.cpp
   creatures/ZombieSpawn.cpp
+  platform/core/FileWriter.cpp
+  platform/gui/UiLayout.cpp
   scenes/TrainScene.cpp
   tests/creatures/ZombieAITest.cpp
   tests/lighting/LightRepairTest.cpp
   tests/lighting/SunLightComputerTest.cpp
+  tests/platform/LocalAdsTest.cpp
   tests/scenes/ScreenLayoutTest.cpp)
 
 # blockisle_unity_alone(SOURCES...): marks those of a target's sources that are listed above.
