@@ -3,10 +3,10 @@
 # library) are parsed, and their inline code compiled, once per unit instead of once per file.
 # The files below are compiled on their own: a file-local name of theirs clashes with a
 # neighbour's, or their coroutines keep file-local types, which GCC's -Wsubobject-linkage
-# reports once the file is included into another. The list holds with every target compiled as
-# a single unit (-DCMAKE_UNITY_BUILD_BATCH_SIZE=0), so a new file that moves the batches' bounds
-# brings no old pair together. A new clash shows as a redefinition error in a unity build only:
-# rename the file-local name or add the file here.
+# reports once the file is included into another. CI compiles every target as a single unit
+# (-DCMAKE_UNITY_BUILD_BATCH_SIZE=0), which tries every pair of its files, so the list also holds
+# for the batches of a developer's unity build. A new clash shows as a redefinition error in a
+# unity build only: rename the file-local name or add the file here.
 set(BLOCKISLE_UNITY_ALONE
   content/CreatureSounds.cpp
   content/TrainingPictures.cpp
