@@ -249,14 +249,15 @@ TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {
 
 // Six squares across the whole box of the cell form (-0.5 .. 31.4375, the ninth bits set at
 // 15.5 and up), facing the camera, each with another of the six normals, a part of a smooth
-// texture and lit by two lights from sides that give every normal a shade of its own. With
-// `offGrid` one more vertex, used by no triangle, lies off the sixteenth grid, which sends the
-// whole mesh up in the float form.
+// texture and grey colours of another level and alpha at every corner. With `offGrid` one more
+// vertex, used by no triangle, lies off the sixteenth grid, which sends the whole mesh up in the
+// float form, its colours with all four channels.
 std::shared_ptr<engine::Mesh> CellSquares(bool offGrid) {
     const float xs[4] = {-0.5f, 10.0f, 20.9375f, 31.4375f}, ys[3] = {-0.5f, 15.5f, 31.4375f};
     const float zs[6] = {-0.5f, 31.4375f, 15.5f, 7.0625f, 23.9375f, 0.0f};
     std::vector<glm::vec3> v, n;
     std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> colors;
     std::vector<int32_t> tris;
     for (int k = 0; k < 6; ++k) {
         const float x0 = xs[k % 3], x1 = xs[k % 3 + 1], y0 = ys[k / 3], y1 = ys[k / 3 + 1];
@@ -269,25 +270,33 @@ std::shared_ptr<engine::Mesh> CellSquares(bool offGrid) {
         for (glm::vec2 t :
              {glm::vec2(u0, 0.9f), glm::vec2(u1, 0.9f), glm::vec2(u1, 0.3f), glm::vec2(u0, 0.3f)})
             uv.push_back(t);
+        for (int c = 0; c < 4; ++c) {
+            const float level = float(k * 4 + c + 1) / 24.0f;
+            colors.push_back({level, level, level, 1.0f - level * 0.5f});
+        }
         for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back(base + i);
     }
     if (offGrid) {
         v.push_back({0.01f, 0.0f, 0.0f});
         n.push_back({0, 1, 0});
         uv.push_back({0, 0});
+        colors.push_back(glm::vec4(1));
     }
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->SetVertices(v);
     mesh->SetNormals(n);
     mesh->SetUVs(uv);
+    mesh->SetColors(colors);
+    mesh->greyColors = true;
     mesh->SetSubMeshCount(1);
     mesh->SetTriangles(tris, 0);
     return mesh;
 }
 
-// The compact form of block-cell meshes must not move a vertex, turn a normal or shift a texture
-// coordinate: the picture is the float form's to the bit, at the ends of the box too, and the
-// compact form takes its smaller share of GPU memory.
+// The compact form of block-cell meshes must not move a vertex, turn a normal, shift a texture
+// coordinate or change a light level: the picture is the float form's to the bit, at the ends of
+// the box too, lit by two lights from sides that give every normal a shade of its own and lit by
+// the colours as the block world is; and the compact form takes its smaller share of GPU memory.
 TEST(Renderer, CellFormMeshDrawsTheFloatFormsPicture) {
     Engine engine{TestEngineOptions()};
     std::string error;
@@ -307,32 +316,36 @@ TEST(Renderer, CellFormMeshDrawsTheFloatFormsPicture) {
     engine::MeshRenderer* drawers[3];
     const std::shared_ptr<engine::Mesh> meshes[3] = {CellSquares(false), CellSquares(true),
                                                      CellSquares(false)};
-    // The third has every normal pointing up: the pictures must tell the normals apart.
+    // The third has every normal pointing up: the lit pictures must tell the normals apart.
     meshes[2]->SetNormals(std::vector<glm::vec3>(meshes[2]->vertices().size(), {0, 1, 0}));
     for (int i = 0; i < 3; ++i) {
         auto* o = engine.scene().Create("squares");
         o->AddComponent<engine::MeshFilter>()->sharedMesh = meshes[i];
-        auto material = std::make_shared<engine::Material>("Lit");
-        material->mainTexture = texture;
         drawers[i] = o->AddComponent<engine::MeshRenderer>();
-        drawers[i]->materials = {material};
     }
     auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
     camera->transform().localPosition = {15.5f, 15.5f, -45.0f};
 
-    std::vector<uint8_t> pictures[3];
     size_t bytes[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 3; ++k) drawers[k]->SetEnabled(k == i);
-        const size_t before = app->renderer().stats().gpuMeshBytes;
-        app->Frame(1 / 60.0f, false);
-        bytes[i] = app->renderer().stats().gpuMeshBytes - before;
-        int w = 0, h = 0;
-        pictures[i] = app->ReadPixels(w, h);
+    for (const char* shader : {"Lit", "Chunk"}) {
+        auto material = std::make_shared<engine::Material>(shader);
+        material->mainTexture = texture;
+        std::vector<uint8_t> pictures[3];
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) drawers[k]->SetEnabled(k == i);
+            drawers[i]->materials = {material};
+            const size_t before = app->renderer().stats().gpuMeshBytes;
+            app->Frame(1 / 60.0f, false);
+            if (!bytes[i]) bytes[i] = app->renderer().stats().gpuMeshBytes - before;
+            int w = 0, h = 0;
+            pictures[i] = app->ReadPixels(w, h);
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << shader << ": the cell form changed the picture";
+        if (shader[0] == 'L') {
+            EXPECT_FALSE(pictures[0] == pictures[2]);
+        }
     }
-    EXPECT_TRUE(pictures[0] == pictures[1]) << "the cell form moved a vertex, normal or texel";
-    EXPECT_FALSE(pictures[0] == pictures[2]);
-    EXPECT_LT(bytes[0] * 5, bytes[1] * 3) << bytes[0] << " bytes against " << bytes[1];
+    EXPECT_LT(bytes[0] * 2, bytes[1]) << bytes[0] << " bytes against " << bytes[1];
 }
 
 }  // namespace

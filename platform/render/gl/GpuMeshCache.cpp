@@ -19,8 +19,8 @@ struct FloatVertex {
     uint32_t normal;
     uint32_t uv;
 };
-static_assert(sizeof(FloatVertex) + 4 == GpuMeshCache::kFloatFormBytes);
-static_assert(sizeof(CellVertex) + 4 == GpuMeshCache::kCellFormBytes);
+static_assert(sizeof(FloatVertex) == GpuMeshCache::kFloatVertexBytes);
+static_assert(sizeof(CellVertex) == GpuMeshCache::kCellVertexBytes);
 
 uint32_t PackNormal(const glm::vec3& n) {
     auto q = [](float v) {
@@ -75,10 +75,15 @@ void GpuMeshCache::UploadVertices(Entry& e, const Mesh& m) {
 
     std::vector<CellVertex> cells(n);
     e.cellForm = n > 0;
+    e.colorPairs = false;
     for (size_t i = 0; i < n && e.cellForm; ++i) {
         const std::optional<CellVertex> v = CellVertex::Pack(m.vertices()[i], normal(i), uv(i));
         if (v) cells[i] = *v;
         e.cellForm = v.has_value();
+    }
+    if (e.cellForm && m.greyColors) {
+        e.colorPairs = true;
+        for (CellVertex& v : cells) v.cell[3] |= CellVertex::kGreyColors;
     }
     glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
     glEnableVertexAttribArray(0);
@@ -169,7 +174,8 @@ void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped) {
     glBindVertexArray(0);
 
     stats_.bytes -= std::min(stats_.bytes, e.bytes);
-    e.bytes = size_t(n) * (e.cellForm ? kCellFormBytes : kFloatFormBytes) + indices.size();
+    const size_t vertexBytes = e.cellForm ? kCellVertexBytes : kFloatVertexBytes;
+    e.bytes = size_t(n) * (vertexBytes + (e.colorPairs ? 2 : 4)) + indices.size();
     stats_.bytes += e.bytes;
     e.geometryVersion = m.geometryVersion();
     e.groupedSubMeshes = grouped;
@@ -188,15 +194,19 @@ void GpuMeshCache::UploadColors(Entry& e, const Mesh& m) {
         glBindVertexArray(0);
         return;
     }
-    std::vector<uint8_t> bytes(size_t(n) * 4);
+    // Pairs keep r and a: the vertex shader spreads r over the colour channels again.
+    const int channels = e.colorPairs ? 2 : 4;
+    const int from[4] = {0, e.colorPairs ? 3 : 1, 2, 3};
+    std::vector<uint8_t> bytes(size_t(n) * size_t(channels));
     for (int i = 0; i < n; ++i) {
         const glm::vec4 c = glm::clamp(m.colors()[i], 0.0f, 1.0f) * 255.0f + 0.5f;
-        for (int k = 0; k < 4; ++k) bytes[size_t(i) * 4 + k] = uint8_t(c[k]);
+        for (int k = 0; k < channels; ++k) bytes[size_t(i * channels + k)] = uint8_t(c[from[k]]);
     }
     glBindBuffer(GL_ARRAY_BUFFER, e.colorBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(3, channels, GL_UNSIGNED_BYTE, GL_TRUE, channels,
+                          reinterpret_cast<void*>(0));
     glBindVertexArray(0);
 }
 

@@ -19,11 +19,12 @@ class Mesh;
 // goes up in one of two forms, chosen per mesh: the cell form (CellVertex, 8 bytes) when every
 // vertex has one, which the meshes of block cells do, and otherwise the float form of 20 bytes
 // (position 3 floats, normal packed 10:10:10:2, texture coordinate 2 half floats). Either is one
-// interleaved buffer; the colour, 4 bytes, has a buffer of its own.
+// interleaved buffer; the colour has a buffer of its own, 4 bytes a vertex, or 2 (r and a) for
+// a cell-form mesh that promises grey colours (Mesh::greyColors).
 class GpuMeshCache {
   public:
-    static constexpr size_t kCellFormBytes = 8 + 4;
-    static constexpr size_t kFloatFormBytes = 20 + 4;
+    static constexpr size_t kCellVertexBytes = 8;
+    static constexpr size_t kFloatVertexBytes = 20;
 
     struct SubMesh {
         size_t byteOffset = 0;
@@ -41,6 +42,7 @@ class GpuMeshCache {
         glm::vec3 boundsMin{0}, boundsMax{0};
         int vertexCount = 0;
         bool cellForm = false;
+        bool colorPairs = false;
         bool hasColors = false;
         uint32_t groupedSubMeshes = 0;
         size_t bytes = 0;
@@ -71,7 +73,8 @@ class GpuMeshCache {
     void UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped);
     void UploadColors(Entry& e, const Mesh& m);
     // The interleaved vertices of `m` in the cell form when every vertex has one, else in the
-    // float form; sets e.cellForm and the vertex attributes of the bound array object.
+    // float form; sets e.cellForm, e.colorPairs and the vertex attributes of the bound array
+    // object.
     static void UploadVertices(Entry& e, const Mesh& m);
     static void Free(Entry& e);
 

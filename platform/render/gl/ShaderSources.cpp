@@ -40,6 +40,7 @@ vec4 levelCurve(vec4 c) {
 void main() {
     vec3 position = aPosition.xyz;
     vec3 normal = aNormal.xyz;
+    vec4 color = aColor;
     if (aPosition.w >= 128.0) {
         // Sixteenths from -0.5 with their ninth bits, and the normal's axis and sign: exact.
         uint w = uint(aPosition.w);
@@ -47,14 +48,16 @@ void main() {
         uint direction = (w >> 3u) & 7u;
         float flip = (direction & 1u) == 1u ? -1.0 : 1.0;
         normal = vec3(equal(uvec3(direction >> 1u), uvec3(0u, 1u, 2u))) * flip;
+        // Grey colours went up as (r, a).
+        if ((w & 64u) != 0u) color = aColor.xxxy;
     }
     vec4 world = uModel * vec4(position, 1.0);
     vWorld = world.xyz;
     vUV = aUV;
 #if CHUNK
-    vLight = levelCurve(aColor) * vec4(1.0, 0.93, 0.82, 1.0);
+    vLight = levelCurve(color) * vec4(1.0, 0.93, 0.82, 1.0);
 #else
-    vColor = aColor;
+    vColor = color;
 #endif
     vec3 n = mat3(uModel) * normal;
 #if CHUNK && WATER == 0
