@@ -307,9 +307,11 @@ TEST(Renderer, CellFormMeshDrawsTheFloatFormsPicture) {
         for (int x = 0; x < 16; ++x) texture->SetPixel(x, y, uint8_t(x * 17), uint8_t(y * 17), 200);
     texture->pointFilter = false;
     texture->Apply();
+    std::vector<engine::Light*> lights;
     for (const glm::vec3& travel :
          {glm::vec3(-1.0f, -0.5f, -0.25f), glm::vec3(0.25f, -0.7f, 1.0f)}) {
-        auto* light = engine.scene().Create("light")->AddComponent<engine::Light>();
+        auto* light =
+            lights.emplace_back(engine.scene().Create("light")->AddComponent<engine::Light>());
         light->color = travel.x < 0 ? glm::vec4(1, 0.2f, 0, 1) : glm::vec4(0, 0.3f, 1, 1);
         light->transform().localRotation = engine::LookRotation(glm::normalize(travel));
     }
@@ -327,23 +329,36 @@ TEST(Renderer, CellFormMeshDrawsTheFloatFormsPicture) {
     camera->transform().localPosition = {15.5f, 15.5f, -45.0f};
 
     size_t bytes[3] = {};
-    for (const char* shader : {"Lit", "Chunk"}) {
+    std::vector<uint8_t> before;
+    // Lit by lights, lit as the block world is (with the lights off, whose sky light would
+    // outshine the colours), then so again after a light update, which sends the colours alone.
+    for (const std::string pass : {"Lit", "Chunk", "Chunk after a light update"}) {
+        const std::string shader = pass.substr(0, pass.find(' '));
+        for (engine::Light* light : lights) light->SetEnabled(shader == "Lit");
+        if (pass != shader)
+            for (int i = 0; i < 2; ++i) {
+                std::vector<glm::vec4> colors = meshes[i]->colors();
+                for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(1.0f - c.r), c.a * 0.5f);
+                meshes[i]->SetColors(colors);
+            }
         auto material = std::make_shared<engine::Material>(shader);
         material->mainTexture = texture;
         std::vector<uint8_t> pictures[3];
         for (int i = 0; i < 3; ++i) {
             for (int k = 0; k < 3; ++k) drawers[k]->SetEnabled(k == i);
             drawers[i]->materials = {material};
-            const size_t before = app->renderer().stats().gpuMeshBytes;
+            const size_t held = app->renderer().stats().gpuMeshBytes;
             app->Frame(1 / 60.0f, false);
-            if (!bytes[i]) bytes[i] = app->renderer().stats().gpuMeshBytes - before;
+            if (!bytes[i]) bytes[i] = app->renderer().stats().gpuMeshBytes - held;
             int w = 0, h = 0;
             pictures[i] = app->ReadPixels(w, h);
         }
-        EXPECT_TRUE(pictures[0] == pictures[1]) << shader << ": the cell form changed the picture";
-        if (shader[0] == 'L') {
-            EXPECT_FALSE(pictures[0] == pictures[2]);
+        EXPECT_TRUE(pictures[0] == pictures[1]) << pass << ": the cell form changed the picture";
+        if (shader == "Lit") {
+            EXPECT_FALSE(pictures[0] == pictures[2]) << "the normals make no difference";
         }
+        EXPECT_FALSE(pictures[0] == before) << pass << ": the same picture as before";
+        before = pictures[0];
     }
     EXPECT_LT(bytes[0] * 2, bytes[1]) << bytes[0] << " bytes against " << bytes[1];
 }
