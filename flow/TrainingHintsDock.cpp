@@ -85,12 +85,15 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
     // The bars' corner as their dock placed it (right of the pause button, under the chosen
     // block's slot when beside it they would reach it).
     glm::vec2 corner(SurvivalPanelDock::kPauseWidth * side, SurvivalPanelDock::kMargin);
+    glm::vec2 size(100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 2.0f * HPUSTGOLOD::kFrameRim,
+                   3.0f * (HPUSTGOLOD::kBarHeight + 6.0f));
     if (const engine::GameObject* bars = bars_.get())
-        if (const auto* rt = bars->GetComponent<engine::RectTransform>())
+        if (const auto* rt = bars->GetComponent<engine::RectTransform>()) {
             corner = rt->anchoredPosition;
-    const float barsRight =
-        (corner.x + 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 4.0f) * toHere + kMargin;
-    const float barsBottom = (corner.y + 3.0f * (HPUSTGOLOD::kBarHeight + 6.0f)) * toHere;
+            if (rt->sizeDelta.x > 0.0f) size = rt->sizeDelta;  // as long as their dock made them
+        }
+    const float barsRight = (corner.x + size.x) * toHere + kMargin;
+    const float barsBottom = (corner.y + size.y) * toHere;
     // The hints end short of the cross-hair in the middle of the screen.
     const float crossHairTop = 0.5f * h / scale - 2.0f * kMargin;
     // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).
@@ -119,12 +122,34 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
             return fits;
         }
     }
-    Place(text.get(), (width - stackWidth) * 0.5f, stackTop, stackWidth, stackHeight);
+    // Where the box reaches down beside the touch controls (grown ones on a short screen), it
+    // narrows to the gap between them, and grows taller for it.
+    float boxLeft = (width - stackWidth) * 0.5f, boxWidth = stackWidth, boxHeight = stackHeight;
+    for (int pass = 0; pass < 2; ++pass) {
+        float l = kMargin, r = width - kMargin;
+        for (const engine::Rect& a : engine().input().SourceAreas()) {
+            if (a.yMax() / scale <= stackTop || a.y / scale >= stackTop + boxHeight) continue;
+            if (a.center().x < 0.5f * w)
+                l = std::max(l, a.xMax() / scale + kMargin);
+            else
+                r = std::min(r, a.x / scale - kMargin);
+        }
+        if (r - l >= stackWidth) break;
+        boxWidth = std::max(r - l, 1.0f);
+        boxLeft = l;
+        boxHeight = TextHeight(boxWidth);
+    }
+    Place(text.get(), boxLeft, stackTop, boxWidth, boxHeight);
     const float pictureLeft = (width - pictureRow) * 0.5f;
-    const float pictureTop = stackTop + stackHeight + kMargin;
+    const float pictureTop = stackTop + boxHeight + kMargin;
     // Where the screen is too short for them, the pictures would cover the survival panel's
-    // buttons: the text says enough on its own there.
+    // buttons or the touch controls: the text says enough on its own there.
+    const engine::Rect row(pictureLeft * scale, pictureTop * scale, pictureRow * scale,
+                           kPicture * scale);
     bool showPictures = true;
+    for (const engine::Rect& a : engine().input().SourceAreas())
+        showPictures = showPictures && !(a.x < row.xMax() && row.x < a.xMax() && a.y < row.yMax() &&
+                                         row.y < a.yMax());
     if (!panel_.get())
         if (engine::GameObject* found = gameObject().scene().Find("Panel"))
             panel_ = found->handle();
@@ -132,14 +157,14 @@ bool TrainingHintsDock::Layout(float scale, float barsScale) {
         if (const auto* rt = panel->GetComponent<engine::RectTransform>();
             rt && panel->activeInHierarchy()) {
             const engine::Rect p = rt->ScreenRect();
-            showPictures = (pictureTop + kPicture + kMargin) * scale <= p.y ||
-                           (pictureLeft + pictureRow) * scale <= p.x ||
-                           pictureLeft * scale >= p.xMax();
+            showPictures = showPictures && ((pictureTop + kPicture + kMargin) * scale <= p.y ||
+                                            (pictureLeft + pictureRow) * scale <= p.x ||
+                                            pictureLeft * scale >= p.xMax());
         }
     for (int i = 0; i < 2; ++i) {
         Place(pictures[i].get(), pictureLeft + float(i) * (kPicture + kMargin), pictureTop,
               kPicture, kPicture);
         Show(pictures[i].get(), showPictures);
     }
-    return stackFits;
+    return stackFits && boxHeight == stackHeight;
 }

@@ -80,8 +80,9 @@ engine::Text* AddText(GameObject& o, const std::string& text, float size, engine
 RectTransform* MakeBar(engine::Scene& scene, GameObject& parent, const char* name,
                        const char* label, int row, glm::vec4 colour) {
     const float w = 100.0f * HPUSTGOLOD::kBarUnitsPerPoint, h = HPUSTGOLOD::kBarHeight;
-    RectTransform* frame = MakeUI(scene, (std::string(name) + "Frame").c_str(), parent, {0, 0},
-                                  {0, 0}, {0, row * (h + 6)}, {w + 4, h + 4});
+    RectTransform* frame =
+        MakeUI(scene, (std::string(name) + "Frame").c_str(), parent, {0, 0}, {0, 0},
+               {0, row * (h + 6)}, {w + 2 * HPUSTGOLOD::kFrameRim, h + 2 * HPUSTGOLOD::kFrameRim});
     frame->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.05f, 0.55f};
     RectTransform* fill =
         MakeUI(scene, name, frame->gameObject(), {0, 0.5f}, {0, 0.5f}, {2, 0}, {w, h});

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "building/BlockSlotGUI.h"
+#include "building/GameGUI.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "survival/HPUSTGOLOD.h"
@@ -45,6 +47,7 @@ void SurvivalPanelDock::Update() {
             left = std::max(left, c.x + std::sqrt(std::max(r * r - rise * rise, 0.0f)) + 2.0f);
         }
         rt->anchoredPosition = {left / scale, top / scale};
+        FitBars(left, top, bottom, scale);
         return;
     }
     // Rows are decided at the least scale: a larger UI scale then shrinks back to one row where
@@ -69,6 +72,36 @@ void SurvivalPanelDock::Update() {
         }
         if (left > 0.0f || right < w) rt->anchoredPosition.x = ((left + right) - w) * 0.5f / scale;
     }
+}
+
+void SurvivalPanelDock::FitBars(float left, float top, float bottom, float scale) {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    const float rim = HPUSTGOLOD::kFrameRim;
+    const float full = 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 2.0f * rim;
+    float length = full;
+    // Full length wherever a smaller UI scale can bring them short of what lies right of them.
+    // At the least scale (a tiny screen) they end short of it: a control of the right side, the
+    // chosen block's slot, the edge of their room.
+    if (scale <= SurvivalUIScale::kMinScale + 1e-4f) {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        float right = Room(w, h).xMax();
+        for (const engine::Rect& a : KeepClearOf())
+            if (a.x > left && a.y < bottom && a.yMax() > top)
+                right = std::min(right, a.x - kMargin * scale);
+        length = std::clamp((right - left) / scale, kLeastBar, full);
+    }
+    for (engine::Transform* child : gameObject().transform().children()) {
+        auto* frame = child->gameObject().GetComponent<engine::RectTransform>();
+        if (!frame) continue;
+        frame->sizeDelta.x = length;
+        // The label keeps inside its shortened frame.
+        for (engine::Transform* part : child->children())
+            if (part->gameObject().GetComponent<engine::Text>())
+                if (auto* label = part->gameObject().GetComponent<engine::RectTransform>())
+                    label->sizeDelta.x = std::max(length - label->anchoredPosition.x - rim, 0.0f);
+    }
+    rt->sizeDelta = {length, (bottom - top) / scale};
 }
 
 int SurvivalPanelDock::Columns(int buttons, glm::vec2 room) {
@@ -149,5 +182,7 @@ std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
     std::vector<engine::Rect> clear = engine().input().SourceAreas();
     if (place == Place::Bars)
         for (const engine::Rect& r : BlockSlotGUI::Areas()) clear.push_back(r);
+    // The panel's rows stop short of the cross-hair, which they would hide as they grow.
+    if (place == Place::Panel) clear.push_back(GameGUI::Area());
     return clear;
 }

@@ -59,6 +59,11 @@ class SurvivalPanelDock : public engine::Component {
     std::vector<engine::Rect> KeepClearOf() const;
 
   private:
+    // Sets the bars' length for their place (`left`, `top` to `bottom`, pixels) and their
+    // object's size to what they cover (UI units).
+    void FitBars(float left, float top, float bottom, float scale);
+    // The shortest a bar gets: its label still shows in it.
+    static constexpr float kLeastBar = 96.0f;
     // Lays the buttons out in rows that fit `room` UI units and sizes the panel and its backdrop.
     void Arrange(glm::vec2 room);
 };

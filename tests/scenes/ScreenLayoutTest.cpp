@@ -122,10 +122,11 @@ std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
         if (!IsText(pieces[i]) && r.x <= 0 && r.y <= 0 && r.xMax() >= w && r.yMax() >= h) ++n;
         layer[i] = static_cast<int>(n);
     }
-    // A text under a window of a higher layer (the block picker over the HUD) is behind it.
+    // A text or a picture under a window of a higher layer (the block picker over the HUD) is
+    // behind it.
     std::vector<bool> hidden(pieces.size(), false);
     for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size() && IsText(pieces[i]); ++j)
+        for (size_t j = i + 1; j < pieces.size() && !pieces[i].touch; ++j)
             if (pieces[j].kind == UiPiece::Kind::Panel && pieces[j].layer > pieces[i].layer &&
                 Depth(pieces[i], pieces[j]) > kSlack)
                 hidden[i] = true;
@@ -148,7 +149,18 @@ std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
                 add("same taps", a, &b, Where(a) + " and " + Where(b) + " take the same taps");
                 continue;
             }
-            if (!IsText(a) && !IsText(b)) continue;
+            if (!IsText(a) && !IsText(b)) {
+                // A picture may lie on another picture, and a tap target on a backdrop drawn
+                // before it that holds all of it (a panel behind its buttons, a window behind
+                // its own) or under a picture wholly inside it (its icon, drawn after it).
+                // Anything else that meets a tap target hides part of one of the two, or a tap
+                // meant for the target lands on what the player sees as a picture.
+                if (a.touch == b.touch || layer[i] != layer[j] || hidden[i] || hidden[j]) continue;
+                if (b.touch && a.kind == UiPiece::Kind::Panel && Inside(b.rect, a)) continue;
+                if (a.touch && Inside(b.rect, a)) continue;
+                add("covers", a, &b, Where(a) + " and " + Where(b) + " overlap");
+                continue;
+            }
             if (hidden[i] || hidden[j]) continue;
             if (layer[i] != layer[j]) continue;  // one lies under a cover
             // A window of a higher layer (the block picker) hides what it is drawn over.
@@ -437,6 +449,17 @@ TEST(ScreenLayoutCheck, SeesEachKindOfFault) {
         {"a text on a panel drawn before it",
          {piece("Bar", K::Panel, {0, 70, 100, 20}), piece("Note", K::Text, {10, 72, 40, 16})},
          0},
+        {"a backdrop behind its button, the button's icon in it",
+         {piece("Back", K::Panel, {0, 0, 120, 70}), button,
+          piece("Icon", K::Image, {20, 20, 30, 30})},
+         0},
+        {"a bar reaching under a control drawn over it",
+         {piece("Bar", K::Panel, {0, 70, 150, 20}),
+          piece("Jump", K::Control, {120, 60, 44, 44}, true, true)},
+         1},
+        {"a picture over part of a button",
+         {button, piece("Picture", K::Image, {90, 30, 60, 60})},
+         1},
         {"a text under a full-screen dimming",
          {piece("Note", K::Text, {10, 80, 40, 16}), piece("Dim", K::Panel, {0, 0, 200, 150}),
           piece("Title", K::Text, {20, 85, 40, 16})},
