@@ -104,8 +104,10 @@ void InvOpenClose::PublishTouchAreas() {
     for (const auto& h : touchAreas) {
         engine::GameObject* o = h.get();
         if (!o) continue;
-        if (auto* button = o->GetComponent<engine::Button>()) button->interactable = !covered;
-        if (!o->activeInHierarchy()) continue;
+        auto* button = o->GetComponent<engine::Button>();
+        if (button) button->interactable = !covered;
+        // Scrolled out of the panel's view, a button takes no taps.
+        if (!o->activeInHierarchy() || (button && !button->enabled())) continue;
         if (const auto* rt = o->GetComponent<engine::RectTransform>())
             areas.push_back(rt->ScreenRect());
     }

@@ -6,7 +6,9 @@
 #include "building/BlockSlotGUI.h"
 #include "building/GameGUI.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/runtime/Engine.h"
@@ -124,30 +126,83 @@ int SurvivalPanelDock::Shown() const {
     return n;
 }
 
+namespace {
+
+// A button scrolled out of the panel's view neither shows nor takes taps; it stays active, which
+// tells that it holds something (a weapon found).
+void ShowSlot(engine::GameObject& o, bool show) {
+    const auto set = [show](engine::Component* c) {
+        if (c && c->enabled() != show) c->SetEnabled(show);
+    };
+    set(o.GetComponent<engine::Image>());
+    set(o.GetComponent<engine::Button>());
+    for (engine::Transform* child : o.transform().children())
+        set(child->gameObject().GetComponent<engine::Text>());
+}
+
+}  // namespace
+
+void SurvivalPanelDock::Scroll(int by) {
+    first_ = std::clamp(first_ + by, 0, std::max(count_ - window_, 0));
+}
+
 void SurvivalPanelDock::Arrange(glm::vec2 room) {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();
     if (!rt || slots.empty()) return;
+    const auto across = [](int k) {
+        return float(k) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim;
+    };
     // Every button keeps its own place in one row where the row fits, the ones still empty
     // (weapons not found yet) leaving their gaps. Where it does not, only the buttons that show
     // are laid out, closed up, so a short screen spends its room on what can be pressed.
     int n = static_cast<int>(slots.size());
-    const bool closeUp = float(n) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim > room.x;
+    const bool closeUp = across(n) > room.x;
     if (closeUp) n = std::max(Shown(), 1);
-    const int columns = Columns(n, room), rows = (n + columns - 1) / columns;
+    int columns = Columns(n, room), rows = (n + columns - 1) / columns;
+    // Where not even rows hold them all (a tiny screen), one row shows as many as fit and the
+    // player swipes it sideways for the rest; a track over the row tells where the view is.
+    window_ = n;
+    if (across(columns) > room.x) {
+        columns = 1;
+        while (columns < n && across(columns + 1) <= room.x) ++columns;
+        window_ = columns;
+    }
+    count_ = n;
+    Scroll(0);
+    const bool scrolls = window_ < n;
     const float pitch = kSlotSize + kSlotGap;
+    const float below = scrolls ? kTrack + kSlotGap : 0.0f;  // the slots' top, under the track
     int i = 0;
     for (const auto& handle : slots)
         if (engine::RectTransform* slot = handle.get()) {
             if (closeUp && !slot->gameObject().activeSelf()) continue;
+            const int at = i - first_;
+            ShowSlot(slot->gameObject(), at >= 0 && at < window_);
             slot->anchorMin = slot->anchorMax = slot->pivot = {0.0f, 0.0f};
-            slot->anchoredPosition = {float(i % columns) * pitch, float(i / columns) * pitch};
+            slot->anchoredPosition = {float(std::max(at, 0) % columns) * pitch,
+                                      below + float(std::max(at, 0) / columns) * pitch};
             slot->sizeDelta = {kSlotSize, kSlotSize};
             ++i;
         } else if (!closeUp) {
             ++i;
         }
-    rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap};
+    rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap + below};
     if (engine::RectTransform* b = back.get()) b->sizeDelta = rt->sizeDelta + 2.0f * kBackRim;
+    for (engine::RectTransform* part : {track.get(), thumb.get()}) {
+        if (!part) continue;
+        if (part->gameObject().activeSelf() != scrolls) part->gameObject().SetActive(scrolls);
+        part->anchorMin = part->anchorMax = part->pivot = {0.0f, 0.0f};
+    }
+    if (!scrolls) return;
+    const float width = rt->sizeDelta.x;
+    if (engine::RectTransform* t = track.get()) {
+        t->anchoredPosition = {0.0f, 0.0f};
+        t->sizeDelta = {width, kTrack};
+    }
+    if (engine::RectTransform* t = thumb.get()) {
+        t->anchoredPosition = {width * float(first_) / float(n), 0.0f};
+        t->sizeDelta = {width * float(window_) / float(n), kTrack};
+    }
 }
 
 engine::Rect SurvivalPanelDock::Room(float w, float h) const {

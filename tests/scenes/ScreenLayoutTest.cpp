@@ -179,23 +179,16 @@ struct Size {
     int w, h;
 };
 
-// What is still wrong, with the reason. A 320x200 screen has no room for the survival panel's
-// slots once every weapon is found (seven or eight, fingertip-sized) between the touch controls,
-// in one row or in two, though it has for the three a new player has; nor for the
-// training's hint above the cross-hair (wrapped, it reaches down over the panel and the
-// controls).
-bool KnownLimit(Size s, bool everySlot, const UiPiece& p) {
-    static const std::set<std::string> panel = {
-        "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
-        "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
+// What is still wrong, with the reason: a 320x200 screen has no room for the training's hint
+// above the cross-hair, under the bars and the chosen block's slot (wrapped, it reaches down
+// over the panel and the controls).
+bool KnownLimit(Size s, const UiPiece& p) {
     const auto isHint = [&](bool touchScreen) {
         const auto& hints = TrainingHints::Texts(touchScreen);
         return std::find(hints.begin(), hints.end(), p.name) != hints.end() ||
                p.name.rfind("HintText", 0) == 0;
     };
-    const bool hint = isHint(true) || isHint(false);
-    if (s.w != 320) return false;
-    return (everySlot && panel.count(p.name) > 0) || hint;
+    return s.w == 320 && (isHint(true) || isHint(false));
 }
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
@@ -288,9 +281,7 @@ class Screens : public FreshStateTest {
                     at << state << ' ' << s.w << 'x' << s.h << " ui " << ui << " touch " << touch;
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
-                    const auto known = [&](const UiPiece& p) {
-                        return KnownLimit(s, everySlot_, p);
-                    };
+                    const auto known = [&](const UiPiece& p) { return KnownLimit(s, p); };
                     for (const Fault& f :
                          Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
                         if (seen_.insert(state + f.kind).second)
@@ -336,7 +327,6 @@ class Screens : public FreshStateTest {
     std::shared_ptr<engine::ScriptedInput> script_;
     std::vector<std::string> faults_;
     std::set<std::string> seen_;
-    bool everySlot_ = false;  // the panel with every weapon and the restore button
 };
 
 TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
@@ -396,7 +386,6 @@ TEST_F(Screens, TheFullPanelFitsEveryScreen) {
         buttons += p.touch && (p.name.rfind("Slot", 0) == 0 || p.name == "MeatButton" ||
                                p.name == "BedButton" || p.name == "RestoreButton");
     ASSERT_EQ(buttons, 8);
-    everySlot_ = true;
     Walk("full panel playing");
     ExpectNoFaults();
 }
