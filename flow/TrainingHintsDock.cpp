@@ -6,8 +6,10 @@
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/GUI.h"
 #include "platform/gui/GUIStyle.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/UiScale.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -67,16 +69,57 @@ void TrainingHintsDock::Update() {
     }
 }
 
-float TrainingHintsDock::TextHeight(float width) const {
+float TrainingHintsDock::TextHeight(float width, float fontSize, float padding) const {
     float lines = 0.0f;
     for (const std::string& hint : hints)
         lines = std::max(lines, engine::GUIStyle::MeasureText(
-                                    engine::GUIStyle::WrapText(hint, kFontSize, width), kFontSize)
+                                    engine::GUIStyle::WrapText(hint, fontSize, width), fontSize)
                                     .y);
-    return std::max(kTextHeight, lines + kTextPadding);
+    return std::max(fontSize == kFontSize ? kTextHeight : 0.0f, lines + padding);
+}
+
+void TrainingHintsDock::SetLook(bool card) {
+    const float size = card ? kCardFontSize : kFontSize;
+    if (engine::RectTransform* place = text.get())
+        for (engine::Transform* t : place->gameObject().transform().children())
+            if (auto* words = t->gameObject().GetComponent<engine::Text>()) words->fontSize = size;
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
+        canvas->layer = card ? engine::GUI::Layer::kScreens : 0;
+}
+
+bool TrainingHintsDock::Card(float scale) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+    // Between the buttons of the top corners (pause, the block picker).
+    float l = kMargin, r = w / scale - kMargin;
+    for (const engine::Rect& a : engine().input().SourceAreas()) {
+        if (a.y >= 0.5f * h) continue;
+        if (a.center().x < 0.5f * w)
+            l = std::max(l, a.xMax() / scale + kMargin);
+        else
+            r = std::min(r, a.x / scale - kMargin);
+    }
+    const float width = std::max(r - l, 1.0f);
+    const float height = TextHeight(width, kCardFontSize, kCardPadding);
+    if (kMargin + height > 0.5f * h / scale - 2.0f * kMargin) return false;
+    Place(text.get(), l, kMargin, width, height);
+    for (auto& picture : pictures) Show(picture.get(), false);
+    return true;
 }
 
 bool TrainingHintsDock::Layout(float scale, float barsScale) {
+    SetLook(false);
+    if (!Placed(scale, barsScale)) {
+        // Only a screen so small that the HUD is at its least size takes the card: a HUD the
+        // player enlarged shrinks instead.
+        const bool least = std::max(scale, barsScale) <= SurvivalUIScale::kMinScale + 1e-4f;
+        if (!least || !Card(scale)) return false;
+        SetLook(true);
+    }
+    return true;
+}
+
+bool TrainingHintsDock::Placed(float scale, float barsScale) {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
     const float width = w / scale, side = std::min(w, h) / barsScale;  // in UI units

@@ -78,6 +78,8 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::OnGUI() {
+    std::optional<GUI::Layer> above;
+    if (layer != 0) above.emplace(layer);
     DrawTree(gameObject());
 }
 

@@ -101,17 +101,10 @@ struct Fault {
 };
 
 // What is wrong with one frame's pieces on a screen of w x h.
-std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
-                          const std::function<bool(const UiPiece&)>& known = nullptr) {
+std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h) {
     std::vector<Fault> faults;
-    const auto isKnown = [&](const UiPiece& p) {
-        if (known && known(p)) return true;
-        // A label shares what is known of the piece it labels.
-        return known && p.owner >= 0 && known(pieces[static_cast<size_t>(p.owner)]);
-    };
     const auto add = [&](const std::string& what, const UiPiece& a, const UiPiece* b,
                          const std::string& text) {
-        if (isKnown(a) || (b && isKnown(*b))) return;
         faults.push_back({what + " " + a.name + (b ? " / " + b->name : ""), text});
     };
     // A piece over the whole screen (a dimming or a card) starts a new layer: what lies under
@@ -179,17 +172,6 @@ struct Size {
     int w, h;
 };
 
-// What is still wrong, with the reason: a 320x200 screen has no room for the training's hint
-// above the cross-hair, under the bars and the chosen block's slot (wrapped, it reaches down
-// over the panel and the controls).
-bool KnownLimit(Size s, const UiPiece& p) {
-    const auto isHint = [&](bool touchScreen) {
-        const auto& hints = TrainingHints::Texts(touchScreen);
-        return std::find(hints.begin(), hints.end(), p.name) != hints.end() ||
-               p.name.rfind("HintText", 0) == 0;
-    };
-    return s.w == 320 && (isHint(true) || isHint(false));
-}
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
 constexpr float kScales[] = {0.5f, 1.0f, 2.0f};
@@ -281,9 +263,8 @@ class Screens : public FreshStateTest {
                     at << state << ' ' << s.w << 'x' << s.h << " ui " << ui << " touch " << touch;
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
-                    const auto known = [&](const UiPiece& p) { return KnownLimit(s, p); };
                     for (const Fault& f :
-                         Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
+                         Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h)))
                         if (seen_.insert(state + f.kind).second)
                             faults_.push_back(at.str() + ": " + f.text);
                 }
