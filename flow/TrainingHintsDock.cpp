@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "building/GameGUI.h"
 #include "building/InventoryGUI.h"
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
@@ -78,13 +79,18 @@ float TrainingHintsDock::TextHeight(float width, float fontSize, float padding) 
     return std::max(fontSize == kFontSize ? kTextHeight : 0.0f, lines + padding);
 }
 
-void TrainingHintsDock::SetLook(bool card) {
-    const float size = card ? kCardFontSize : kFontSize;
+void TrainingHintsDock::SetLook(float fontSize, int layer) {
     if (engine::RectTransform* place = text.get())
         for (engine::Transform* t : place->gameObject().transform().children())
-            if (auto* words = t->gameObject().GetComponent<engine::Text>()) words->fontSize = size;
-    if (auto* canvas = gameObject().GetComponent<engine::Canvas>())
-        canvas->layer = card ? engine::GUI::Layer::kScreens : 0;
+            if (auto* words = t->gameObject().GetComponent<engine::Text>())
+                words->fontSize = fontSize;
+    if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->layer = layer;
+}
+
+float TrainingHintsDock::CrossHairTop(float scale) {
+    // Short of the middle of the screen, and of the cross-hair, which grows with the UI scale.
+    const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+    return std::min(0.5f * h / scale - 2.0f * kMargin, GameGUI::Area().y / scale);
 }
 
 bool TrainingHintsDock::Card(float scale) {
@@ -100,23 +106,23 @@ bool TrainingHintsDock::Card(float scale) {
             r = std::min(r, a.x / scale - kMargin);
     }
     const float width = std::max(r - l, 1.0f);
-    const float height = TextHeight(width, kCardFontSize, kCardPadding);
-    if (kMargin + height > 0.5f * h / scale - 2.0f * kMargin) return false;
-    Place(text.get(), l, kMargin, width, height);
-    for (auto& picture : pictures) Show(picture.get(), false);
-    return true;
+    // In the card's type, or a smaller one as long as it can still be read.
+    for (float size = kCardFontSize; size * scale >= UiScaleFit::kLeastFont; size -= 1.0f) {
+        const float height = TextHeight(width, size, kCardPadding);
+        if (kMargin + height > CrossHairTop(scale)) continue;
+        Place(text.get(), l, kMargin, width, height);
+        for (auto& picture : pictures) Show(picture.get(), false);
+        SetLook(size, engine::GUI::Layer::kScreens);
+        return true;
+    }
+    return false;
 }
 
 bool TrainingHintsDock::Layout(float scale, float barsScale) {
-    SetLook(false);
-    if (!Placed(scale, barsScale)) {
-        // Only a screen so small that the HUD is at its least size takes the card: a HUD the
-        // player enlarged shrinks instead.
-        const bool least = std::max(scale, barsScale) <= SurvivalUIScale::kMinScale + 1e-4f;
-        if (!least || !Card(scale)) return false;
-        SetLook(true);
-    }
-    return true;
+    SetLook(kFontSize, 0);
+    if (Placed(scale, barsScale)) return true;
+    // Only at the hints' least size does the card come: an enlarged hint shrinks first.
+    return scale <= SurvivalUIScale::kMinScale + 1e-4f && Card(scale);
 }
 
 bool TrainingHintsDock::Placed(float scale, float barsScale) {
@@ -138,7 +144,7 @@ bool TrainingHintsDock::Placed(float scale, float barsScale) {
     const float barsRight = (corner.x + size.x) * toHere + kMargin;
     const float barsBottom = (corner.y + size.y) * toHere;
     // The hints end short of the cross-hair in the middle of the screen.
-    const float crossHairTop = 0.5f * h / scale - 2.0f * kMargin;
+    const float crossHairTop = CrossHairTop(scale);
     // The chosen-block slot with its name under it, at the top in the middle (BlockSlotGUI).
     const float blockSlotBottom = kBlockSlotPoints * engine::UiScale::Points() / scale;
     const float pictureRow = 2.0f * kPicture + kMargin;

@@ -171,7 +171,7 @@ void SurvivalPanelDock::Arrange(glm::vec2 room) {
     Scroll(0);
     const bool scrolls = window_ < n;
     const float pitch = kSlotSize + kSlotGap;
-    const float below = scrolls ? kTrack + kSlotGap : 0.0f;  // the slots' top, under the track
+    const float below = scrolls ? kTrack + kBackRim : 0.0f;  // the slots' top, under the track
     int i = 0;
     for (const auto& handle : slots)
         if (engine::RectTransform* slot = handle.get()) {
@@ -237,7 +237,7 @@ std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
     std::vector<engine::Rect> clear = engine().input().SourceAreas();
     if (place == Place::Bars)
         for (const engine::Rect& r : BlockSlotGUI::Areas()) clear.push_back(r);
-    // The panel's rows stop short of the cross-hair, which they would hide as they grow.
-    if (place == Place::Panel) clear.push_back(GameGUI::Area());
+    // Both stop short of the cross-hair, which they would hide as they grow.
+    clear.push_back(GameGUI::Area());
     return clear;
 }

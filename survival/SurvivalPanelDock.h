@@ -65,8 +65,8 @@ class SurvivalPanelDock : public engine::Component {
     // the picker's button; the panel the bottom half, between the corners' controls in landscape
     // (as they are now, when the touch controls show).
     engine::Rect Room(float width, float height) const;
-    // What the piece must not cover inside its room: the touch controls that show, and for the
-    // bars the chosen block's slot at the top centre.
+    // What the piece must not cover inside its room: the touch controls that show, the
+    // cross-hair, and for the bars the chosen block's slot at the top centre.
     std::vector<engine::Rect> KeepClearOf() const;
 
   private:
@@ -74,7 +74,7 @@ class SurvivalPanelDock : public engine::Component {
     // object's size to what they cover (UI units).
     void FitBars(float left, float top, float bottom, float scale);
     // The shortest a bar gets: its label still shows in it.
-    static constexpr float kLeastBar = 96.0f;
+    static constexpr float kLeastBar = 72.0f;
     // Lays the buttons out in rows that fit `room` UI units and sizes the panel and its backdrop.
     void Arrange(glm::vec2 room);
     int first_ = 0, window_ = 0, count_ = 0;

@@ -46,6 +46,8 @@ using engine::UiPiece;
 
 // The least side of anything tapped, in the GUI's pixels (points where the density is known).
 constexpr float kFingertip = 44.0f;
+// The piece at the middle of the screen that the player aims with.
+const std::string kCrossHair = "Cross-hair";
 // Rounding of layouts computed in floats.
 constexpr float kSlack = 0.5f;
 
@@ -140,6 +142,13 @@ std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h) 
             if (Empty(b.rect) || Depth(a, b) <= kSlack) continue;
             if (a.touch && b.touch) {
                 add("same taps", a, &b, Where(a) + " and " + Where(b) + " take the same taps");
+                continue;
+            }
+            // What the player aims with: nothing lies on it but a window that stops the game
+            // or the block picker, which hides it.
+            if ((a.name == kCrossHair || b.name == kCrossHair) && layer[i] == layer[j] &&
+                !hidden[i] && !hidden[j]) {
+                add("covers", a, &b, Where(a) + " and " + Where(b) + " overlap");
                 continue;
             }
             if (!IsText(a) && !IsText(b)) {
@@ -426,6 +435,10 @@ TEST(ScreenLayoutCheck, SeesEachKindOfFault) {
         {"a bar reaching under a control drawn over it",
          {piece("Bar", K::Panel, {0, 70, 150, 20}),
           piece("Jump", K::Control, {120, 60, 44, 44}, true, true)},
+         1},
+        {"a bar over the cross-hair",
+         {piece("Cross-hair", K::Image, {90, 65, 20, 20}),
+          piece("Bar", K::Panel, {0, 70, 150, 20})},
          1},
         {"a picture over part of a button",
          {button, piece("Picture", K::Image, {90, 30, 60, 60})},
