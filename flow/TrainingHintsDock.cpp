@@ -9,6 +9,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/GUI.h"
 #include "platform/gui/GUIStyle.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiScale.h"
@@ -81,9 +82,13 @@ float TrainingHintsDock::TextHeight(float width, float fontSize, float padding) 
 
 void TrainingHintsDock::SetLook(float fontSize, int layer) {
     if (engine::RectTransform* place = text.get())
-        for (engine::Transform* t : place->gameObject().transform().children())
+        for (engine::Transform* t : place->gameObject().transform().children()) {
             if (auto* words = t->gameObject().GetComponent<engine::Text>())
                 words->fontSize = fontSize;
+            // Over the HUD, the card hides what it covers rather than showing it faintly.
+            if (auto* box = t->gameObject().GetComponent<engine::Image>())
+                box->color.a = layer != 0 ? kCardAlpha : kBoxAlpha;
+        }
     if (auto* canvas = gameObject().GetComponent<engine::Canvas>()) canvas->layer = layer;
 }
 
@@ -106,11 +111,23 @@ bool TrainingHintsDock::Card(float scale) {
             r = std::min(r, a.x / scale - kMargin);
     }
     const float width = std::max(r - l, 1.0f);
+    // As tall as the hint showing needs (most take two or three lines), so the card covers no
+    // more of the HUD than it must; all of them when none shows.
+    const engine::Text* shown = nullptr;
+    if (engine::RectTransform* place = text.get())
+        for (engine::Transform* t : place->gameObject().transform().children())
+            if (t->gameObject().activeSelf())
+                if (const auto* words = t->gameObject().GetComponent<engine::Text>()) shown = words;
+    const auto height = [&](float size) {
+        if (!shown) return TextHeight(width, size, kCardPadding);
+        const std::string wrapped = engine::GUIStyle::WrapText(shown->text, size, width);
+        return engine::GUIStyle::MeasureText(wrapped, size).y + kCardPadding;
+    };
     // In the card's type, or a smaller one as long as it can still be read.
     for (float size = kCardFontSize; size * scale >= UiScaleFit::kLeastFont; size -= 1.0f) {
-        const float height = TextHeight(width, size, kCardPadding);
-        if (kMargin + height > CrossHairTop(scale)) continue;
-        Place(text.get(), l, kMargin, width, height);
+        // Sized for the tallest hint, so that its type does not change from one to the next.
+        if (kMargin + TextHeight(width, size, kCardPadding) > CrossHairTop(scale)) continue;
+        Place(text.get(), l, kMargin, width, height(size));
         for (auto& picture : pictures) Show(picture.get(), false);
         SetLook(size, engine::GUI::Layer::kScreens);
         return true;

@@ -45,6 +45,8 @@ class TrainingHintsDock : public engine::Component {
     // Where the hint fits neither beside nor under the bars at its least size (320x200, or a
     // short screen with bars the player enlarged): the card's type, at most, and its padding.
     static constexpr float kCardFontSize = 15.0f, kCardPadding = 8.0f;
+    // How opaque the hint's box is, and the card's.
+    static constexpr float kBoxAlpha = 0.72f, kCardAlpha = 0.94f;
 
     // How tall the box must be to hold every hint wrapped to `width` (UI units).
     float TextHeight(float width, float fontSize = kFontSize, float padding = kTextPadding) const;

@@ -352,7 +352,8 @@ TEST_F(Screens, TheGameFitsEveryScreenInEveryState) {
     ExpectNoFaults();
 }
 
-// The panel at its widest: every weapon collected and the restore button that a world may add.
+// The panel at its widest: every weapon collected and the restore button that a world may add,
+// also under the block picker.
 TEST_F(Screens, TheFullPanelFitsEveryScreen) {
     std::string looked, error;
     const std::optional<std::string> path = DataFolder::Find("blocks.json", looked);
@@ -377,6 +378,13 @@ TEST_F(Screens, TheFullPanelFitsEveryScreen) {
                                p.name == "BedButton" || p.name == "RestoreButton");
     ASSERT_EQ(buttons, 8);
     Walk("full panel playing");
+    Key(engine::Key::E);
+    WaitOutAds();
+    Step();
+    const auto& drawn = engine::UiLayout::pieces();
+    ASSERT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](const UiPiece& p) { return p.name == "Close" && p.touch; }));
+    Walk("full panel picker");
     ExpectNoFaults();
 }
 
