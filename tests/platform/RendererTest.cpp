@@ -12,6 +12,7 @@
 #include "platform/render/WorldResolution.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
 #include "platform/window/WindowedApp.h"
 #include "tests/support/TestEngine.h"
 
@@ -200,6 +201,43 @@ std::shared_ptr<engine::Mesh> Square(float z, float half) {
     m->SetSubMeshCount(1);
     m->SetTriangles(std::vector<int32_t>{0, 1, 2, 0, 2, 3}, 0);
     return m;
+}
+
+// A point light near a surface brightens it, in the block world's shading and in the scene-lit
+// one, and leaves it as dark as before once switched off (surfaces are drawn with programs of
+// their own while no point light is near).
+TEST(Renderer, APointLightBrightensBlockWorldAndLitSurfacesWhileOn) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 32, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    auto* lamp = engine.scene().Create("lamp")->AddComponent<engine::Light>();
+    lamp->type = engine::Light::Type::Point;
+    lamp->transform().localPosition = glm::vec3(0, 0, 1.5f);
+    auto* square = engine.scene().Create("square");
+    auto mesh = Square(2, 1);
+    mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+    square->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* drawer = square->AddComponent<engine::MeshRenderer>();
+    auto red = [&] {
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        return int(px[(size_t(h / 2) * w + w / 2) * 4]);
+    };
+    // Block-world colours are light levels (here none, nor sunlight); a lit surface's are its tint.
+    for (const auto& [shader, colour] :
+         {std::pair{"Chunk", glm::vec4(0)}, std::pair{"Standard", glm::vec4(1)}}) {
+        mesh->SetColors(std::vector<glm::vec4>(4, colour));
+        drawer->materials = {std::make_shared<engine::Material>(shader)};
+        lamp->SetEnabled(false);
+        const int dark = red();
+        lamp->SetEnabled(true);
+        EXPECT_GT(red(), dark + 80) << shader;
+        lamp->SetEnabled(false);
+        EXPECT_EQ(red(), dark) << shader;
+    }
 }
 
 TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {

@@ -152,6 +152,7 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
 }
 
 Shader& Renderer::UseSurface(SurfacePrograms::Variant v) {
+    v.pointLights = frameUniforms_.pointCount > 0;
     Shader& s = surfaces_.Get(v);
     s.Use();
     long& stamp = frameUniformsSet_[size_t(SurfacePrograms::Index(v))];

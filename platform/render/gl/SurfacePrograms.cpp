@@ -8,11 +8,16 @@ SurfacePrograms::Variant SurfacePrograms::Normalised(Variant v) {
     if (v.lighting != Lighting::Chunk) v.water = Water::None;
     if (v.water != Water::None) v.cutout = false;
     if (v.water == Water::FarSea) v.sea = true;
+    if (v.lighting == Lighting::Unlit) v.pointLights = false;
     return v;
 }
 
 int SurfacePrograms::Index(Variant v) {
     v = Normalised(v);
+    return v.pointLights ? kCount / 2 + IndexWithoutPointLights(v) : IndexWithoutPointLights(v);
+}
+
+int SurfacePrograms::IndexWithoutPointLights(Variant v) {
     const int base = (v.cutout ? 1 : 0) + (v.sea ? 2 : 0);
     switch (v.lighting) {
         case Lighting::Lit:
@@ -39,7 +44,8 @@ std::string SurfacePrograms::Defines(Variant v) {
     return "#define CHUNK " + std::to_string(v.lighting == Lighting::Chunk ? 1 : 0) +
            "\n#define UNLIT " + std::to_string(v.lighting == Lighting::Unlit ? 1 : 0) +
            "\n#define CUTOUT " + std::to_string(v.cutout ? 1 : 0) + "\n#define WATER " +
-           std::to_string(water) + "\n#define SEA " + std::to_string(v.sea ? 1 : 0) + "\n";
+           std::to_string(water) + "\n#define SEA " + std::to_string(v.sea ? 1 : 0) +
+           "\n#define POINTS " + std::to_string(v.pointLights ? 1 : 0) + "\n";
 }
 
 std::string SurfacePrograms::Name(Variant v) {
@@ -51,6 +57,7 @@ std::string SurfacePrograms::Name(Variant v) {
     if (v.water == Water::Surface) name += " water";
     if (v.water == Water::FarSea) name += " far-sea";
     if (v.sea) name += " over-sea";
+    if (v.pointLights) name += " point-lit";
     return name;
 }
 
@@ -58,16 +65,17 @@ bool SurfacePrograms::Init(std::string& error) {
     for (Lighting lighting : {Lighting::Lit, Lighting::Unlit, Lighting::Chunk})
         for (Water water : {Water::None, Water::Surface, Water::FarSea})
             for (bool cutout : {false, true})
-                for (bool sea : {false, true}) {
-                    const Variant v{lighting, cutout, water, sea};
-                    // Combinations that fold into another one are built once, under it.
-                    if (!(Normalised(v) == v)) continue;
-                    const std::string defines = Defines(v);
-                    if (!programs_[size_t(Index(v))].Build(
-                            Name(v), defines + shaders::kSurfaceVertex,
-                            defines + shaders::kSurfaceFragment, error))
-                        return false;
-                }
+                for (bool sea : {false, true})
+                    for (bool points : {false, true}) {
+                        const Variant v{lighting, cutout, water, sea, points};
+                        // Combinations that fold into another one are built once, under it.
+                        if (!(Normalised(v) == v)) continue;
+                        const std::string defines = Defines(v);
+                        if (!programs_[size_t(Index(v))].Build(
+                                Name(v), defines + shaders::kSurfaceVertex,
+                                defines + shaders::kSurfaceFragment, error))
+                            return false;
+                    }
     return true;
 }
 
