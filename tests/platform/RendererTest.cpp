@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/MathUtil.h"
+#include "platform/render/FarSea.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -237,6 +238,33 @@ TEST(Renderer, APointLightBrightensBlockWorldAndLitSurfacesWhileOn) {
         EXPECT_GT(red(), dark + 80) << shader;
         lamp->SetEnabled(false);
         EXPECT_EQ(red(), dark) << shader;
+    }
+}
+
+// Over the far sea the sky is drawn only down to just below the horizon, the sea covering the
+// rest; no pixel may be left at the cleared black, whether the eye stands high or just above the
+// water (where the plane's near part is cut off and the sky shows through), looking up or down.
+TEST(Renderer, SkyAndFarSeaLeaveNoPixelUndrawn) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 48, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine::FarSea::enabled = true;
+    engine::FarSea::level = 0.0f;
+    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    const struct {
+        float height, pitch, roll;
+    } views[] = {{40, 4, 0},   {40, -30, 0},  {40, 60, 0},  {40, 89, 0},
+                 {40, 10, 35}, {0.2f, 60, 0}, {0.2f, 0, 0}, {3, 80, 0}};
+    for (const auto& v : views) {
+        camera->transform().localPosition = glm::vec3(0, v.height, 0);
+        camera->transform().SetLocalEulerAngles({v.pitch, 30.0f, v.roll});
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        int black = 0;
+        for (size_t i = 0; i < px.size(); i += 4) black += px[i] + px[i + 1] + px[i + 2] == 0;
+        EXPECT_EQ(black, 0) << "height " << v.height << " pitch " << v.pitch << " roll " << v.roll;
     }
 }
 

@@ -295,7 +295,7 @@ void Renderer::DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& v
     DrawItems(cutout_, Queue::Cutout);
     DrawFarSea(camera, aspect, eye);
     DepthRange(0.0, 1.0);
-    sky_.Draw(scene, view, proj, skyLight);
+    sky_.Draw(scene, view, proj, skyLight, LowestOpenSky(proj, eye));
     DepthRange(0.0, kWorldDepth);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -318,6 +318,17 @@ void Renderer::Collect() {
     stats_.gpuMeshBytes = meshes_.stats().bytes;
     stats_.geometryUploads = meshes_.stats().geometryUploads;
     stats_.colorUploads = meshes_.stats().colorUploads;
+}
+
+float Renderer::LowestOpenSky(const glm::mat4& proj, const glm::vec3& eye) const {
+    if (!frameUniforms_.sea) return -1.0f;
+    // The far sea covers every direction that meets its plane within half its extent, but only
+    // where the plane is beyond its near plane (0.5): its nearest point on the screen is at
+    // least the eye's height times the cosine of the view's widest angle away.
+    const float height = eye.y - FarSea::level;
+    const float tanX = 1.0f / proj[0][0], tanY = 1.0f / proj[1][1];
+    if (height / std::sqrt(1.0f + tanX * tanX + tanY * tanY) < 1.0f) return -1.0f;
+    return -std::min(2.0f * height / FarSea::kExtent + 0.0005f, 1.0f);
 }
 
 void Renderer::DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye) {

@@ -106,6 +106,9 @@ class Renderer {
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
     void DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye);
+    // How far below the horizon (the y of a unit direction, -1 for all the way down) the sky can
+    // show: with the far sea drawn it covers everything lower.
+    float LowestOpenSky(const glm::mat4& proj, const glm::vec3& eye) const;
     // The three steps of a frame: sort the visible sub-meshes into the queues, draw the queues
     // and the particles, then free what the caches no longer use and note their counts.
     void Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye);

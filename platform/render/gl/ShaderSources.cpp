@@ -197,14 +197,18 @@ void main() {
 }
 )";
 
-// The view ray through each corner of the screen triangle. A perspective projection's inverse
-// gives the far plane one w, so the ray is linear across the screen and a pixel gets its own by
-// interpolation, without a matrix product of its own.
+// The sky is a fan over the corners of the part of the screen it may show in (uCorner, in
+// normalised device coordinates), and each corner carries its view ray. A perspective
+// projection's inverse gives the far plane one w, so the ray is linear across the screen and a
+// pixel gets its own by interpolation, without a matrix product of its own.
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
+uniform vec2 uCorner[5];
 out vec3 vRay;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // Triangle t of the fan is corners 0, t + 1 and t + 2.
+    int k = gl_VertexID % 3;
+    vec2 p = uCorner[k == 0 ? 0 : gl_VertexID / 3 + k];
     vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
     vRay = far.xyz / far.w;
     gl_Position = vec4(p, 1.0, 1.0);
