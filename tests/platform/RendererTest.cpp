@@ -241,6 +241,50 @@ TEST(Renderer, APointLightBrightensBlockWorldAndLitSurfacesWhileOn) {
     }
 }
 
+// A scene-lit surface takes the light of every directional light above the horizon: with one it
+// is drawn by a program for one, with two both tint it.
+TEST(Renderer, ALitSurfaceSumsEveryShiningDirectionalLight) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 32, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    auto* square = engine.scene().Create("square");
+    auto mesh = Square(2, 1);
+    mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+    mesh->SetColors(std::vector<glm::vec4>(4, glm::vec4(1)));
+    square->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    square->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Standard")};
+    auto sun = [&](const char* name, glm::vec4 colour) {
+        auto* l = engine.scene().Create(name)->AddComponent<engine::Light>();
+        l->color = colour;
+        l->intensity = 0.5f;  // so that no channel saturates
+        // From high behind the camera onto the square.
+        l->transform().localRotation = engine::LookRotation(glm::vec3(0, -1, 1));
+        return l;
+    };
+    auto centre = [&] {
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    const glm::ivec3 dark = centre();
+    engine::Light* red = sun("red sun", {1, 0, 0, 1});
+    const glm::ivec3 redOnly = centre();
+    sun("green sun", {0, 1, 0, 1});
+    const glm::ivec3 both = centre();
+    red->SetEnabled(false);
+    const glm::ivec3 greenOnly = centre();
+    EXPECT_GT(redOnly.r, dark.r + 80);
+    EXPECT_GT(greenOnly.g, dark.g + 80);
+    // Each light's share is the same alone or beside the other.
+    EXPECT_NEAR(both.r, redOnly.r, 1);
+    EXPECT_NEAR(both.g, greenOnly.g, 1);
+}
+
 // Over the far sea the sky is drawn only down to just below the horizon, the sea covering the
 // rest; no pixel may be left at the cleared black, whether the eye stands high or just above the
 // water (where the plane's near part is cut off and the sky shows through), looking up or down.

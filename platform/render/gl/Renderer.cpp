@@ -129,9 +129,11 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     for (Light* l : scene.FindObjectsOfType<Light>()) {
         if (!l->enabled()) continue;
         if (l->type == Light::Type::Directional) {
-            if (f.dirCount >= 4) continue;
+            // One below the horizon adds nothing (the moon by day, the sun by night).
+            const glm::vec3 color = glm::vec3(l->color) * l->intensity * l->Elevation();
+            if (f.dirCount >= 4 || color == glm::vec3(0.0f)) continue;
             f.dirDirection[size_t(f.dirCount)] = l->direction();
-            f.dirColor[size_t(f.dirCount)] = glm::vec3(l->color) * l->intensity * l->Elevation();
+            f.dirColor[size_t(f.dirCount)] = color;
             ++f.dirCount;
         } else {
             const glm::vec3 p = l->transform().position();
@@ -153,6 +155,7 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
 
 Shader& Renderer::UseSurface(SurfacePrograms::Variant v) {
     v.pointLights = frameUniforms_.pointCount > 0;
+    v.oneDirectional = frameUniforms_.dirCount <= 1;
     Shader& s = surfaces_.Get(v);
     s.Use();
     long& stamp = frameUniformsSet_[size_t(SurfacePrograms::Index(v))];

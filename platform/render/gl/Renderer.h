@@ -98,8 +98,8 @@ class Renderer {
     static constexpr double kWorldDepth = 0.999;
     static constexpr double kFarSeaDepth = 0.9995;
     static SurfacePrograms::Variant VariantOf(const Material& m, Queue queue, bool sea);
-    // The program of `v` in use (with point lights if the frame has any), with this frame's
-    // uniforms set on it.
+    // The program of `v` in use (with point lights if the frame has any, for one directional
+    // light if it has no more), with this frame's uniforms set on it.
     Shader& UseSurface(SurfacePrograms::Variant v);
     void DepthRange(double nearest, double farthest) const;
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,

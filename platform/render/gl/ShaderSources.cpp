@@ -7,7 +7,8 @@ namespace engine::shaders {
 // (block light levels in r, g, b, sunlight in a), UNLIT ignores lights, neither means lit by the
 // scene's lights; CUTOUT drops the texels under half opacity; WATER is 1 for the world's water
 // surfaces and 2 for the far sea plane; SEA is on while the far sea is drawn, the eye above it;
-// POINTS adds the point lights (without, there are none near the camera).
+// POINTS adds the point lights (without, there are none near the camera); DIRS is the most
+// directional lights a scene-lit surface takes, 1 or 4.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -178,7 +179,7 @@ void main() {
 #if POINTS
     light += pointLights(n);
 #endif
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < DIRS; ++i) {
         if (i >= uDirCount) break;
         light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
     }
