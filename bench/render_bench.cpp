@@ -36,7 +36,6 @@
 #include "options/Options.h"
 #include "platform/core/FrameStats.h"
 #include "platform/core/MathUtil.h"
-#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/window/WindowedApp.h"
@@ -290,7 +289,9 @@ void MeasureView(benchmark::State& state, float World::*heading) {
     state.counters["fps"] = 1000.0 / frame[frame.size() / 2];
     state.counters["cpu_ms_per_frame"] = cpuPerFrame;
     state.counters["cores"] = double(std::thread::hardware_concurrency());
-    state.counters["bytes_per_vertex"] = double(engine::GpuMeshCache::kBytesPerVertex);
+    // The meshes' GPU bytes over their vertices: vertex, colour and index data together.
+    state.counters["bytes_per_vertex"] =
+        s.gpuMeshVertices ? double(s.gpuMeshBytes) / double(s.gpuMeshVertices) : 0.0;
     state.counters["gpu_mesh_mb"] = double(s.gpuMeshBytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }

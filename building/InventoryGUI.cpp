@@ -31,6 +31,7 @@ void InventoryGUI::Update() {
         in.cursorLock = show ? engine::Input::CursorLock::None : engine::Input::CursorLock::Locked;
     }
     if (GUIManager::IsPause(engine())) show = false;
+    if (!show) coversPanel = false;
 }
 
 void InventoryGUI::Open() {
@@ -50,19 +51,27 @@ void InventoryGUI::OnGUI() {
     const float rw = std::max(w * 0.5f, std::min(w - 2 * margin, kLeastWidth));
     const float rh = std::max(h * 0.6f, std::min(h - 2 * margin, kLeastHeight));
     engine::Rect r((w - rw) * 0.5f, (h - rh) * 0.5f, rw, rh);
-    // Off what still takes taps around it: the panel's buttons below, the touch controls.
+    // Off what still takes taps around it: the panel's buttons below, the touch controls. Where
+    // the panel would leave no room for a row of cells under the title and Close (a tiny
+    // screen), the window covers the panel instead, which takes no taps meanwhile.
     const engine::Input& in = engine().input();
-    std::vector<engine::Rect> clear = in.SourceAreas();
-    for (const engine::Rect& a : in.GuiAreas()) clear.push_back(a);
-    float top = r.y, bottom = r.yMax();
-    for (const engine::Rect& a : clear) {
-        if (a.x >= r.xMax() || a.xMax() <= r.x || a.y >= bottom || a.yMax() <= top) continue;
-        if (a.center().y < h * 0.5f)
-            top = std::max(top, a.yMax() + margin * 0.5f);
-        else
-            bottom = std::min(bottom, a.y - margin * 0.5f);
-    }
-    if (bottom - top >= kFingertip * 2) r = engine::Rect(r.x, top, r.width, bottom - top);
+    const auto fitted = [&](bool overPanel) {
+        std::vector<engine::Rect> clear = in.SourceAreas();
+        if (!overPanel)
+            for (const engine::Rect& a : in.GuiAreas()) clear.push_back(a);
+        float top = r.y, bottom = r.yMax();
+        for (const engine::Rect& a : clear) {
+            if (a.x >= r.xMax() || a.xMax() <= r.x || a.y >= bottom || a.yMax() <= top) continue;
+            if (a.center().y < h * 0.5f)
+                top = std::max(top, a.yMax() + margin * 0.5f);
+            else
+                bottom = std::min(bottom, a.y - margin * 0.5f);
+        }
+        return bottom - top >= kFingertip * 2 ? engine::Rect(r.x, top, r.width, bottom - top) : r;
+    };
+    const engine::Rect beside = fitted(false);
+    coversPanel = beside.height < kLeastRows;
+    r = coversPanel ? fitted(true) : beside;
     engine::GUILayout::Window(
         0, r, [this](int id) { DoInventoryWindow(id); }, "Inventory");
 }

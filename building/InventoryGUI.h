@@ -20,6 +20,8 @@ class InventoryGUI : public engine::Component {
     static constexpr float kFingertip = 44.0f;
     // How much smaller than its cell a preview is drawn, in pixels across.
     static constexpr float kCellInset = 5.0f;
+    // The window's least height beside the survival panel: the title, Close and a row of cells.
+    static constexpr float kLeastRows = 140.0f;
 
     void Start() override;
     void Update() override;
@@ -39,5 +41,7 @@ class InventoryGUI : public engine::Component {
     engine::Handle<BlockSet> blockSet;
     engine::Handle<Builder> builder;
     bool show = false;
+    // True while the open window lies over the survival panel, whose buttons then take no taps.
+    bool coversPanel = false;
     glm::vec2 scrollPosition{0.0f};
 };

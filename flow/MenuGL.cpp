@@ -11,6 +11,7 @@
 #include "options/UiScaleFit.h"
 #include "platform/core/Screen.h"
 #include "platform/gui/GUI.h"
+#include "platform/gui/UiLayout.h"
 #include "platform/runtime/Engine.h"
 #include "scenes/SceneNames.h"
 
@@ -236,27 +237,31 @@ void MenuGL::OnGUI() {
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
 
-    // A view of the sea: sky, a sun, the water below the horizon and an island far out.
-    auto fill = [](const Rect& r, glm::vec4 colour) {
-        engine::GUIStyle st;
-        st.background = colour;
-        GUI::Box(r, {}, st);
-    };
-    const float horizon = h * 0.62f;
-    fill(Rect(0, 0, w, horizon), {0.45f, 0.68f, 0.92f, 1.0f});
-    fill(Rect(0, horizon * 0.55f, w, horizon * 0.45f), {0.62f, 0.80f, 0.96f, 1.0f});
-    const float sun = std::min(w, h) * 0.12f;
-    fill(Rect(w * 0.78f, h * 0.10f, sun, sun), {1.0f, 0.93f, 0.55f, 1.0f});
-    fill(Rect(0, horizon, w, h - horizon), {0.12f, 0.38f, 0.66f, 1.0f});
-    for (int i = 0; i < 6; ++i)  // light on the waves
-        fill(Rect(w * (0.08f + 0.15f * static_cast<float>(i)),
-                  horizon + (h - horizon) * (0.2f + 0.12f * static_cast<float>(i % 3)), w * 0.06f,
-                  std::max(2.0f, h * 0.006f)),
-             {0.55f, 0.75f, 0.95f, 1.0f});
-    const float block = std::max(6.0f, h * 0.025f);
-    fill(Rect(w * 0.12f, horizon - block, block * 6, block), {0.86f, 0.78f, 0.50f, 1.0f});
-    fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
-         {0.30f, 0.66f, 0.25f, 1.0f});
+    // A view of the sea: sky, a sun, the water below the horizon and an island far out. It is
+    // the backdrop of the whole screen, one piece for the layout.
+    {
+        const engine::UiLayout::Group backdrop("Sea view", engine::UiPiece::Kind::Panel);
+        auto fill = [](const Rect& r, glm::vec4 colour) {
+            engine::GUIStyle st;
+            st.background = colour;
+            GUI::Box(r, {}, st);
+        };
+        const float horizon = h * 0.62f;
+        fill(Rect(0, 0, w, horizon), {0.45f, 0.68f, 0.92f, 1.0f});
+        fill(Rect(0, horizon * 0.55f, w, horizon * 0.45f), {0.62f, 0.80f, 0.96f, 1.0f});
+        const float sun = std::min(w, h) * 0.12f;
+        fill(Rect(w * 0.78f, h * 0.10f, sun, sun), {1.0f, 0.93f, 0.55f, 1.0f});
+        fill(Rect(0, horizon, w, h - horizon), {0.12f, 0.38f, 0.66f, 1.0f});
+        for (int i = 0; i < 6; ++i)  // light on the waves
+            fill(Rect(w * (0.08f + 0.15f * static_cast<float>(i)),
+                      horizon + (h - horizon) * (0.2f + 0.12f * static_cast<float>(i % 3)),
+                      w * 0.06f, std::max(2.0f, h * 0.006f)),
+                 {0.55f, 0.75f, 0.95f, 1.0f});
+        const float block = std::max(6.0f, h * 0.025f);
+        fill(Rect(w * 0.12f, horizon - block, block * 6, block), {0.86f, 0.78f, 0.50f, 1.0f});
+        fill(Rect(w * 0.12f + block, horizon - block * 2, block * 4, block),
+             {0.30f, 0.66f, 0.25f, 1.0f});
+    }
 
     const bool offersContinue = OffersContinue();
     const int count = (offersContinue ? 5 : 4) - (engine().canQuit ? 0 : 1);

@@ -18,7 +18,8 @@ class InventoryGUI;
 // the bars when the screen is wider than tall, under both otherwise. It also sets its canvas's
 // scale: the player's UI scale, brought down where the hints would no longer fit beside the bars
 // (which grow with the same setting) or would reach the cross-hair. The hints hide while the block
-// picker is open or a screen stops the game.
+// picker is open or a screen stops the game. Where neither place fits even at the least size
+// (320x200) the hint is a card across the top, over the bars and the slot, in a smaller type.
 class TrainingHintsDock : public engine::Component {
   public:
     // UI units.
@@ -41,8 +42,14 @@ class TrainingHintsDock : public engine::Component {
     // The hints' texts, each drawn wrapped to the box at kFontSize.
     std::vector<std::string> hints;
 
+    // Where the hint fits neither beside nor under the bars at its least size (320x200, or a
+    // short screen with bars the player enlarged): the card's type, at most, and its padding.
+    static constexpr float kCardFontSize = 15.0f, kCardPadding = 8.0f;
+    // How opaque the hint's box is, and the card's.
+    static constexpr float kBoxAlpha = 0.72f, kCardAlpha = 0.94f;
+
     // How tall the box must be to hold every hint wrapped to `width` (UI units).
-    float TextHeight(float width) const;
+    float TextHeight(float width, float fontSize = kFontSize, float padding = kTextPadding) const;
 
     void Awake() override { Update(); }
     void Update() override;
@@ -53,6 +60,15 @@ class TrainingHintsDock : public engine::Component {
     float BarsScale(float otherwise);
     // Places the hints for a canvas scale (pixels per UI unit) and tells whether they fit.
     bool Layout(float scale, float barsScale);
+    // Beside or under the bars; false where the hint does not fit there.
+    bool Placed(float scale, float barsScale);
+    // The hint as a card across the top, over the bars and the chosen block's slot, where
+    // nothing else fits a tiny screen; false where it does not fit either.
+    bool Card(float scale);
+    // How far down the hints may reach (UI units at `scale`).
+    static float CrossHairTop(float scale);
+    // Sets every hint's type size and the GUI layer its canvas is drawn in.
+    void SetLook(float fontSize, int layer);
     engine::Handle<engine::GameObject> bars_, panel_;
     engine::Handle<InventoryGUI> picker_;
 };

@@ -59,6 +59,8 @@ void ChunkRenderer::Build() {
     // A chunk's next build makes all of its data anew and a colours-only rebuild needs only the
     // vertex count, so once on the GPU the CPU copy is dead weight.
     filter->sharedMesh->releaseAfterUpload = true;
+    // The colours are the cells' light: block light in r, g and b alike, sunlight in a.
+    filter->sharedMesh->greyColors = true;
     if (auto* drawer = gameObject().GetComponent<engine::MeshRenderer>())
         drawer->materials = blockSet ? blockSet->GetMaterials(filter->sharedMesh->subMeshCount())
                                      : std::vector<std::shared_ptr<engine::Material>>{};

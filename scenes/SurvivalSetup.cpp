@@ -32,6 +32,7 @@
 #include "survival/PlayerCOntr.h"
 #include "survival/RAyCast.h"
 #include "survival/SurvivalPanelDock.h"
+#include "survival/SurvivalPanelSwipe.h"
 #include "survival/SurvivalSlotHighlight.h"
 #include "survival/SurvivalUIScale.h"
 #include "survival/UDALIT.h"
@@ -80,8 +81,9 @@ engine::Text* AddText(GameObject& o, const std::string& text, float size, engine
 RectTransform* MakeBar(engine::Scene& scene, GameObject& parent, const char* name,
                        const char* label, int row, glm::vec4 colour) {
     const float w = 100.0f * HPUSTGOLOD::kBarUnitsPerPoint, h = HPUSTGOLOD::kBarHeight;
-    RectTransform* frame = MakeUI(scene, (std::string(name) + "Frame").c_str(), parent, {0, 0},
-                                  {0, 0}, {0, row * (h + 6)}, {w + 4, h + 4});
+    RectTransform* frame =
+        MakeUI(scene, (std::string(name) + "Frame").c_str(), parent, {0, 0}, {0, 0},
+               {0, row * (h + 6)}, {w + 2 * HPUSTGOLOD::kFrameRim, h + 2 * HPUSTGOLOD::kFrameRim});
     frame->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.05f, 0.55f};
     RectTransform* fill =
         MakeUI(scene, name, frame->gameObject(), {0, 0.5f}, {0, 0.5f}, {2, 0}, {w, h});
@@ -206,7 +208,10 @@ GameObject* MakeSlot(engine::Scene& scene, GameObject& row, const char* name, in
     row.GetComponent<SurvivalPanelDock>()->slots.push_back(rt->handle<RectTransform>());
     GameObject& o = rt->gameObject();
     o.AddComponent<engine::Image>()->sprite = picture;
-    o.AddComponent<engine::Button>()->AddListener(std::move(action));
+    auto* button = o.AddComponent<engine::Button>();
+    button->AddListener(std::move(action));
+    // A swipe along a row that scrolls presses none of its buttons.
+    button->dragLimit = SurvivalPanelSwipe::kDragLimit;
     return &o;
 }
 
@@ -226,6 +231,16 @@ void AddPanel(engine::Scene& scene, GameObject& inv, GameObject& player, GameObj
                                  {0, 0}, {width + 2 * rim, kSlotSize + 2 * rim});
     dock->back = back->handle<RectTransform>();
     back->gameObject().AddComponent<engine::Image>()->color = {0.05f, 0.05f, 0.08f, 0.45f};
+    // The scroll cue of a row too long for a tiny screen, hidden while every button shows.
+    RectTransform* track = MakeUI(scene, "PanelTrack", row->gameObject(), {0, 0}, {0, 0}, {0, 0},
+                                  {width, SurvivalPanelDock::kTrack});
+    track->gameObject().AddComponent<engine::Image>()->color = {0.6f, 0.6f, 0.6f, 0.35f};
+    RectTransform* thumb = MakeUI(scene, "PanelThumb", row->gameObject(), {0, 0}, {0, 0}, {0, 0},
+                                  {width, SurvivalPanelDock::kTrack});
+    thumb->gameObject().AddComponent<engine::Image>()->color = {1.0f, 0.85f, 0.3f, 0.9f};
+    dock->track = track->handle<RectTransform>();
+    dock->thumb = thumb->handle<RectTransform>();
+    row->gameObject().AddComponent<SurvivalPanelSwipe>();
     // Drawn before the buttons, so it lights the chosen one from behind.
     RectTransform* chosen = MakeUI(scene, "Chosen", row->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0},
                                    {kSlotSize, kSlotSize});

@@ -14,7 +14,7 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 
-const glm::vec4 kBox{0.04f, 0.05f, 0.08f, 0.72f};
+const glm::vec4 kBox{0.04f, 0.05f, 0.08f, TrainingHintsDock::kBoxAlpha};
 
 // A UI object filling `parent`, hidden.
 GameObject* Filling(engine::Scene& scene, const std::string& name, GameObject& parent) {

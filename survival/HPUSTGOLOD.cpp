@@ -67,9 +67,15 @@ void HPUSTGOLOD::SetBloodAlpha(float alpha) {
 
 void HPUSTGOLOD::SizeBars() {
     auto size = [](engine::Handle<engine::RectTransform>& bar, float value) {
-        if (engine::RectTransform* r = bar.get())
-            // Health below 0 (hits taken while dead) draws an empty bar, not a reversed one.
-            r->sizeDelta = glm::vec2(std::max(value, 0.0f) * kBarUnitsPerPoint, kBarHeight);
+        engine::RectTransform* r = bar.get();
+        if (!r) return;
+        // A full bar fills its frame, which a small screen may shorten.
+        float perPoint = kBarUnitsPerPoint;
+        if (const engine::Transform* up = r->gameObject().transform().parent())
+            if (const auto* frame = up->gameObject().GetComponent<engine::RectTransform>())
+                perPoint = std::max(frame->sizeDelta.x - 2.0f * kFrameRim, 0.0f) / 100.0f;
+        // Health below 0 (hits taken while dead) draws an empty bar, not a reversed one.
+        r->sizeDelta = glm::vec2(std::max(value, 0.0f) * perPoint, kBarHeight);
     };
     size(HPBAR, HP_PLAYER);
     size(USTALOSTBAR, USTALOST_PLAYER);

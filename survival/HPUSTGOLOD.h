@@ -26,6 +26,8 @@ class HPUSTGOLOD : public engine::Component {
     // A full bar is this many UI units wide per point of the vital, and this tall.
     static constexpr float kBarUnitsPerPoint = 3.0f;
     static constexpr float kBarHeight = 20.0f;
+    // The dark frame around each bar reaches this far out of a full bar on every side.
+    static constexpr float kFrameRim = 2.0f;
     // Marks a blood timer that has never run.
     static constexpr float kNoFlash = 100.0f;
 

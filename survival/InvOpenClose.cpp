@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "building/InventoryGUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
 #include "platform/gui/Button.h"
@@ -45,6 +46,8 @@ void InvOpenClose::Start() {
         cameraTrans = cam->gameObject().handle();
     }
     if (Map* m = scene.FindObjectOfType<Map>(true)) map = m->handle<Map>();
+    if (InventoryGUI* g = scene.FindObjectOfType<InventoryGUI>(true))
+        picker_ = g->handle<InventoryGUI>();
     if (engine::GameObject* hand = scene.FindWithTag("Hand"))
         if (auto* hands = hand->GetComponent<PlayerCOntr>()) pc = hands->handle<PlayerCOntr>();
     first_time = true;
@@ -96,16 +99,21 @@ void InvOpenClose::OnDestroy() {
 }
 
 void InvOpenClose::PublishTouchAreas() {
-    // Under the pause, options and game-over screens (the clock stopped or all but stopped) the
-    // panel takes no taps: they belong to the screen on top. Its areas stay published, so those
-    // screens still keep their buttons off it.
-    const bool covered = engine().time().timeScale <= kCoveredTimeScale;
+    // Under the pause, options and game-over screens (the clock stopped or all but stopped), and
+    // under the block picker where it covers the panel, the panel takes no taps: they belong to
+    // the screen on top. Its areas stay published, so those screens still keep their buttons off
+    // it.
+    const InventoryGUI* picker = picker_.get();
+    const bool covered =
+        engine().time().timeScale <= kCoveredTimeScale || (picker && picker->coversPanel);
     std::vector<engine::Rect> areas;
     for (const auto& h : touchAreas) {
         engine::GameObject* o = h.get();
         if (!o) continue;
-        if (auto* button = o->GetComponent<engine::Button>()) button->interactable = !covered;
-        if (!o->activeInHierarchy()) continue;
+        auto* button = o->GetComponent<engine::Button>();
+        if (button) button->interactable = !covered;
+        // Scrolled out of the panel's view, a button takes no taps.
+        if (!o->activeInHierarchy() || (button && !button->enabled())) continue;
         if (const auto* rt = o->GetComponent<engine::RectTransform>())
             areas.push_back(rt->ScreenRect());
     }

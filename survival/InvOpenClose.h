@@ -20,6 +20,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class InventoryGUI;
 class Map;
 class PlayerCOntr;
 
@@ -105,6 +106,7 @@ class InvOpenClose : public engine::Component {
     static float BedTurn(float headingDegrees);
 
   private:
+    engine::Handle<InventoryGUI> picker_;
     void SlotButton(int slot);
     void ReadKeys();
     void PublishTouchAreas();

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "building/BlockSlotGUI.h"
+#include "building/GameGUI.h"
 #include "platform/core/Screen.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "survival/HPUSTGOLOD.h"
@@ -45,6 +49,7 @@ void SurvivalPanelDock::Update() {
             left = std::max(left, c.x + std::sqrt(std::max(r * r - rise * rise, 0.0f)) + 2.0f);
         }
         rt->anchoredPosition = {left / scale, top / scale};
+        FitBars(left, top, bottom, scale);
         return;
     }
     // Rows are decided at the least scale: a larger UI scale then shrinks back to one row where
@@ -71,6 +76,36 @@ void SurvivalPanelDock::Update() {
     }
 }
 
+void SurvivalPanelDock::FitBars(float left, float top, float bottom, float scale) {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    const float rim = HPUSTGOLOD::kFrameRim;
+    const float full = 100.0f * HPUSTGOLOD::kBarUnitsPerPoint + 2.0f * rim;
+    float length = full;
+    // Full length wherever a smaller UI scale can bring them short of what lies right of them.
+    // At the least scale (a tiny screen) they end short of it: a control of the right side, the
+    // chosen block's slot, the edge of their room.
+    if (scale <= SurvivalUIScale::kMinScale + 1e-4f) {
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        float right = Room(w, h).xMax();
+        for (const engine::Rect& a : KeepClearOf())
+            if (a.x > left && a.y < bottom && a.yMax() > top)
+                right = std::min(right, a.x - kMargin * scale);
+        length = std::clamp((right - left) / scale, kLeastBar, full);
+    }
+    for (engine::Transform* child : gameObject().transform().children()) {
+        auto* frame = child->gameObject().GetComponent<engine::RectTransform>();
+        if (!frame) continue;
+        frame->sizeDelta.x = length;
+        // The label keeps inside its shortened frame.
+        for (engine::Transform* part : child->children())
+            if (part->gameObject().GetComponent<engine::Text>())
+                if (auto* label = part->gameObject().GetComponent<engine::RectTransform>())
+                    label->sizeDelta.x = std::max(length - label->anchoredPosition.x - rim, 0.0f);
+    }
+    rt->sizeDelta = {length, (bottom - top) / scale};
+}
+
 int SurvivalPanelDock::Columns(int buttons, glm::vec2 room) {
     const auto across = [](int n) {
         return float(n) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim;
@@ -91,30 +126,83 @@ int SurvivalPanelDock::Shown() const {
     return n;
 }
 
+namespace {
+
+// A button scrolled out of the panel's view neither shows nor takes taps; it stays active, which
+// tells that it holds something (a weapon found).
+void ShowSlot(engine::GameObject& o, bool show) {
+    const auto set = [show](engine::Component* c) {
+        if (c && c->enabled() != show) c->SetEnabled(show);
+    };
+    set(o.GetComponent<engine::Image>());
+    set(o.GetComponent<engine::Button>());
+    for (engine::Transform* child : o.transform().children())
+        set(child->gameObject().GetComponent<engine::Text>());
+}
+
+}  // namespace
+
+void SurvivalPanelDock::Scroll(int by) {
+    first_ = std::clamp(first_ + by, 0, std::max(count_ - window_, 0));
+}
+
 void SurvivalPanelDock::Arrange(glm::vec2 room) {
     auto* rt = gameObject().GetComponent<engine::RectTransform>();
     if (!rt || slots.empty()) return;
+    const auto across = [](int k) {
+        return float(k) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim;
+    };
     // Every button keeps its own place in one row where the row fits, the ones still empty
     // (weapons not found yet) leaving their gaps. Where it does not, only the buttons that show
     // are laid out, closed up, so a short screen spends its room on what can be pressed.
     int n = static_cast<int>(slots.size());
-    const bool closeUp = float(n) * (kSlotSize + kSlotGap) - kSlotGap + 2.0f * kBackRim > room.x;
+    const bool closeUp = across(n) > room.x;
     if (closeUp) n = std::max(Shown(), 1);
-    const int columns = Columns(n, room), rows = (n + columns - 1) / columns;
+    int columns = Columns(n, room), rows = (n + columns - 1) / columns;
+    // Where not even rows hold them all (a tiny screen), one row shows as many as fit and the
+    // player swipes it sideways for the rest; a track over the row tells where the view is.
+    window_ = n;
+    if (across(columns) > room.x) {
+        columns = 1;
+        while (columns < n && across(columns + 1) <= room.x) ++columns;
+        window_ = columns;
+    }
+    count_ = n;
+    Scroll(0);
+    const bool scrolls = window_ < n;
     const float pitch = kSlotSize + kSlotGap;
+    const float below = scrolls ? kTrack + kBackRim : 0.0f;  // the slots' top, under the track
     int i = 0;
     for (const auto& handle : slots)
         if (engine::RectTransform* slot = handle.get()) {
             if (closeUp && !slot->gameObject().activeSelf()) continue;
+            const int at = i - first_;
+            ShowSlot(slot->gameObject(), at >= 0 && at < window_);
             slot->anchorMin = slot->anchorMax = slot->pivot = {0.0f, 0.0f};
-            slot->anchoredPosition = {float(i % columns) * pitch, float(i / columns) * pitch};
+            slot->anchoredPosition = {float(std::max(at, 0) % columns) * pitch,
+                                      below + float(std::max(at, 0) / columns) * pitch};
             slot->sizeDelta = {kSlotSize, kSlotSize};
             ++i;
         } else if (!closeUp) {
             ++i;
         }
-    rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap};
+    rt->sizeDelta = {float(columns) * pitch - kSlotGap, float(rows) * pitch - kSlotGap + below};
     if (engine::RectTransform* b = back.get()) b->sizeDelta = rt->sizeDelta + 2.0f * kBackRim;
+    for (engine::RectTransform* part : {track.get(), thumb.get()}) {
+        if (!part) continue;
+        if (part->gameObject().activeSelf() != scrolls) part->gameObject().SetActive(scrolls);
+        part->anchorMin = part->anchorMax = part->pivot = {0.0f, 0.0f};
+    }
+    if (!scrolls) return;
+    const float width = rt->sizeDelta.x;
+    if (engine::RectTransform* t = track.get()) {
+        t->anchoredPosition = {0.0f, 0.0f};
+        t->sizeDelta = {width, kTrack};
+    }
+    if (engine::RectTransform* t = thumb.get()) {
+        t->anchoredPosition = {width * float(first_) / float(n), 0.0f};
+        t->sizeDelta = {width * float(window_) / float(n), kTrack};
+    }
 }
 
 engine::Rect SurvivalPanelDock::Room(float w, float h) const {
@@ -149,5 +237,7 @@ std::vector<engine::Rect> SurvivalPanelDock::KeepClearOf() const {
     std::vector<engine::Rect> clear = engine().input().SourceAreas();
     if (place == Place::Bars)
         for (const engine::Rect& r : BlockSlotGUI::Areas()) clear.push_back(r);
+    // Both stop short of the cross-hair, which they would hide as they grow.
+    clear.push_back(GameGUI::Area());
     return clear;
 }

@@ -17,7 +17,8 @@ class RectTransform;
 // the controls keep to the corners, and above them in portrait, where they span the width of the
 // screen. The bars, anchored at the top left, start right of the pause button. The panel's
 // buttons stand in one row where the room is wide enough, and otherwise, closed up to those
-// that show, in as few even rows as fit its width, so they never shrink below a fingertip.
+// that show, in as few even rows as fit its width, so they never shrink below a fingertip; where
+// even rows do not hold them all, in one row that scrolls sideways.
 class SurvivalPanelDock : public engine::Component {
   public:
     enum class Place { Panel, Bars };
@@ -36,9 +37,12 @@ class SurvivalPanelDock : public engine::Component {
     // frames them `kBackRim` wider on every side (UI units).
     static constexpr float kSlotSize = 56.0f, kSlotGap = 6.0f, kBackRim = 4.0f;
 
+    // The track over a row that scrolls, and the thumb in it that shows which part is in view.
+    static constexpr float kTrack = 5.0f;
+
     Place place = Place::Panel;
     std::vector<engine::Handle<engine::RectTransform>> slots;
-    engine::Handle<engine::RectTransform> back;
+    engine::Handle<engine::RectTransform> back, track, thumb;
 
     // How many of `buttons` stand in each row in a room of `room` UI units: all in one where they
     // fit its width or more rows would not fit its height, else as few even rows as fit.
@@ -47,6 +51,13 @@ class SurvivalPanelDock : public engine::Component {
     // How many of the buttons show (a weapon's slot shows once the weapon is found).
     int Shown() const;
 
+    // Where the buttons do not all fit (a tiny screen), the row shows `window()` of them from
+    // `first()` on; Scroll moves that view by whole buttons, as far as it goes.
+    bool scrolls() const { return window_ < count_; }
+    int first() const { return first_; }
+    int window() const { return window_; }
+    void Scroll(int by);
+
     void Awake() override { Update(); }
     void Update() override;
 
@@ -54,11 +65,17 @@ class SurvivalPanelDock : public engine::Component {
     // the picker's button; the panel the bottom half, between the corners' controls in landscape
     // (as they are now, when the touch controls show).
     engine::Rect Room(float width, float height) const;
-    // What the piece must not cover inside its room: the touch controls that show, and for the
-    // bars the chosen block's slot at the top centre.
+    // What the piece must not cover inside its room: the touch controls that show, the
+    // cross-hair, and for the bars the chosen block's slot at the top centre.
     std::vector<engine::Rect> KeepClearOf() const;
 
   private:
+    // Sets the bars' length for their place (`left`, `top` to `bottom`, pixels) and their
+    // object's size to what they cover (UI units).
+    void FitBars(float left, float top, float bottom, float scale);
+    // The shortest a bar gets: its label still shows in it.
+    static constexpr float kLeastBar = 72.0f;
     // Lays the buttons out in rows that fit `room` UI units and sizes the panel and its backdrop.
     void Arrange(glm::vec2 room);
+    int first_ = 0, window_ = 0, count_ = 0;
 };

@@ -21,7 +21,10 @@ void SurvivalSlotHighlight::LateUpdate() {
         if (slot && slot->activeSelf() && picture && picture->sprite.name == h->name_weapon)
             target = slot;
     }
-    const auto* at = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    // A slot scrolled out of the panel's view has nothing to light.
+    const auto* shown = target ? target->GetComponent<engine::Image>() : nullptr;
+    const auto* at =
+        shown && shown->enabled() ? target->GetComponent<engine::RectTransform>() : nullptr;
     if (image->enabled() != (at != nullptr)) image->SetEnabled(at != nullptr);
     if (!at) return;
     rt->anchorMin = at->anchorMin;

@@ -1,5 +1,7 @@
 #include "platform/gui/Button.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/gui/RectTransform.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -20,10 +22,15 @@ void Button::Update() {
         pressedInside_ = false;
         return;
     }
-    const bool inside = rt->ScreenRect().Contains({in.pointerX(), in.pointerY()});
-    if (in.GetMouseButtonDown(0)) pressedInside_ = inside;
+    const glm::vec2 at(in.pointerX(), in.pointerY());
+    const bool inside = rt->ScreenRect().Contains(at);
+    if (in.GetMouseButtonDown(0)) {
+        pressedInside_ = inside;
+        pressedAt_ = at;
+    }
     if (in.GetMouseButtonUp(0)) {
-        const bool clicked = pressedInside_ && inside && interactable;
+        const bool dragged = dragLimit > 0.0f && glm::length(at - pressedAt_) > dragLimit;
+        const bool clicked = pressedInside_ && inside && interactable && !dragged;
         pressedInside_ = false;
         if (clicked) Click();
     }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ namespace engine {
 class Button : public Component {
   public:
     bool interactable = true;
+    // Pixels; a press that travels farther before it is released is a drag (a swipe across a
+    // row of buttons), not a click. 0: however far.
+    float dragLimit = 0.0f;
     std::vector<std::function<void()>> onClick;
 
     void AddListener(std::function<void()> action) { onClick.push_back(std::move(action)); }
@@ -22,6 +27,7 @@ class Button : public Component {
 
   private:
     bool pressedInside_ = false;
+    glm::vec2 pressedAt_{0.0f};
 };
 
 }  // namespace engine

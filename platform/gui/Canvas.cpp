@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 
 // Reports what an object draws: a button as one piece that its texts label, a picture under
-// the object's name, a text by what it says.
+// the object's name (a plain colour as a panel, which other pieces may lie on), a text by what it
+// says.
 void Report(const GameObject& o, const Component& c, const Button* button) {
     const auto* rt = o.GetComponent<RectTransform>();
     if (!rt) return;
@@ -24,7 +25,7 @@ void Report(const GameObject& o, const Component& c, const Button* button) {
     if (const auto* image = dynamic_cast<const Image*>(&c)) {
         if (button || image->color.a <= 0.0f) return;
         p.name = o.name;
-        p.kind = UiPiece::Kind::Image;
+        p.kind = image->sprite.texture ? UiPiece::Kind::Image : UiPiece::Kind::Panel;
     } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
         if (text->text.empty()) return;
         const float scale = o.GetComponentInParent<Canvas>()
@@ -77,6 +78,8 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::OnGUI() {
+    std::optional<GUI::Layer> above;
+    if (layer != 0) above.emplace(layer);
     DrawTree(gameObject());
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 // One piece of interface drawn this frame, in screen pixels.
 struct UiPiece {
+    // A panel is a plain backdrop (a window, a fill); an image a picture.
     enum class Kind { Text, Button, Panel, Image, Control };
     std::string name;
     Rect rect;

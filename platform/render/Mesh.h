@@ -43,6 +43,11 @@ class Mesh {
     // Asks the drawing backend to call ReleaseCpuCopy once it holds the mesh's data. Only for a
     // mesh that one backend draws: another one would find nothing to upload.
     bool releaseAfterUpload = false;
+    // Promises that every colour this mesh is given has r = g = b, one level in the colour
+    // channels and another in alpha, as the block world's light is: the backend may then keep
+    // r and a alone, two bytes a vertex instead of four. A colour that breaks the promise is
+    // drawn as (r, r, r, a).
+    bool greyColors = false;
 
     // Grows with empty lists or drops lists from the end.
     void SetSubMeshCount(int count);

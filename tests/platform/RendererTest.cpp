@@ -10,6 +10,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WorldResolution.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
@@ -353,6 +354,122 @@ TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {
     EXPECT_EQ(right.r, 0);
     // Outside the glass the leaf stands alone.
     EXPECT_EQ(at(w / 2 + 16, h / 2), glm::ivec3(0, 255, 0));
+}
+
+// Six squares across the whole box of the cell form (-0.5 .. 31.4375, the ninth bits set at
+// 15.5 and up), facing the camera, each with another of the six normals, a part of a smooth
+// texture and grey colours of another level and alpha at every corner. With `offGrid` one more
+// vertex, used by no triangle, lies off the sixteenth grid, which sends the whole mesh up in the
+// float form, its colours with all four channels.
+std::shared_ptr<engine::Mesh> CellSquares(bool offGrid) {
+    const float xs[4] = {-0.5f, 10.0f, 20.9375f, 31.4375f}, ys[3] = {-0.5f, 15.5f, 31.4375f};
+    const float zs[6] = {-0.5f, 31.4375f, 15.5f, 7.0625f, 23.9375f, 0.0f};
+    std::vector<glm::vec3> v, n;
+    std::vector<glm::vec2> uv;
+    std::vector<glm::vec4> colors;
+    std::vector<int32_t> tris;
+    for (int k = 0; k < 6; ++k) {
+        const float x0 = xs[k % 3], x1 = xs[k % 3 + 1], y0 = ys[k / 3], y1 = ys[k / 3 + 1];
+        const int base = int(v.size());
+        for (glm::vec3 corner : {glm::vec3(x0, y1, zs[k]), glm::vec3(x1, y1, zs[k]),
+                                 glm::vec3(x1, y0, zs[k]), glm::vec3(x0, y0, zs[k])})
+            v.push_back(corner);
+        n.insert(n.end(), 4, kCubeNormals[k]);
+        const float u0 = float(k) / 6.0f, u1 = float(k + 1) / 6.0f;
+        for (glm::vec2 t :
+             {glm::vec2(u0, 0.9f), glm::vec2(u1, 0.9f), glm::vec2(u1, 0.3f), glm::vec2(u0, 0.3f)})
+            uv.push_back(t);
+        for (int c = 0; c < 4; ++c) {
+            const float level = float(k * 4 + c + 1) / 24.0f;
+            colors.push_back({level, level, level, 1.0f - level * 0.5f});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back(base + i);
+    }
+    if (offGrid) {
+        v.push_back({0.01f, 0.0f, 0.0f});
+        n.push_back({0, 1, 0});
+        uv.push_back({0, 0});
+        colors.push_back(glm::vec4(1));
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(v);
+    mesh->SetNormals(n);
+    mesh->SetUVs(uv);
+    mesh->SetColors(colors);
+    mesh->greyColors = true;
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(tris, 0);
+    return mesh;
+}
+
+// The compact form of block-cell meshes must not move a vertex, turn a normal, shift a texture
+// coordinate or change a light level: the picture is the float form's to the bit, at the ends of
+// the box too, lit by two lights from sides that give every normal a shade of its own and lit by
+// the colours as the block world is; and the compact form takes its smaller share of GPU memory.
+TEST(Renderer, CellFormMeshDrawsTheFloatFormsPicture) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 128, 96, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    auto texture = std::make_shared<engine::Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) texture->SetPixel(x, y, uint8_t(x * 17), uint8_t(y * 17), 200);
+    texture->pointFilter = false;
+    texture->Apply();
+    std::vector<engine::Light*> lights;
+    for (const glm::vec3& travel :
+         {glm::vec3(-1.0f, -0.5f, -0.25f), glm::vec3(0.25f, -0.7f, 1.0f)}) {
+        auto* light =
+            lights.emplace_back(engine.scene().Create("light")->AddComponent<engine::Light>());
+        light->color = travel.x < 0 ? glm::vec4(1, 0.2f, 0, 1) : glm::vec4(0, 0.3f, 1, 1);
+        light->transform().localRotation = engine::LookRotation(glm::normalize(travel));
+    }
+    engine::MeshRenderer* drawers[3];
+    const std::shared_ptr<engine::Mesh> meshes[3] = {CellSquares(false), CellSquares(true),
+                                                     CellSquares(false)};
+    // The third has every normal pointing up: the lit pictures must tell the normals apart.
+    meshes[2]->SetNormals(std::vector<glm::vec3>(meshes[2]->vertices().size(), {0, 1, 0}));
+    for (int i = 0; i < 3; ++i) {
+        auto* o = engine.scene().Create("squares");
+        o->AddComponent<engine::MeshFilter>()->sharedMesh = meshes[i];
+        drawers[i] = o->AddComponent<engine::MeshRenderer>();
+    }
+    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    camera->transform().localPosition = {15.5f, 15.5f, -45.0f};
+
+    size_t bytes[3] = {};
+    std::vector<uint8_t> before;
+    // Lit by lights, lit as the block world is (with the lights off, whose sky light would
+    // outshine the colours), then so again after a light update, which sends the colours alone.
+    for (const std::string pass : {"Lit", "Chunk", "Chunk after a light update"}) {
+        const std::string shader = pass.substr(0, pass.find(' '));
+        for (engine::Light* light : lights) light->SetEnabled(shader == "Lit");
+        if (pass != shader)
+            for (int i = 0; i < 2; ++i) {
+                std::vector<glm::vec4> colors = meshes[i]->colors();
+                for (glm::vec4& c : colors) c = glm::vec4(glm::vec3(1.0f - c.r), c.a * 0.5f);
+                meshes[i]->SetColors(colors);
+            }
+        auto material = std::make_shared<engine::Material>(shader);
+        material->mainTexture = texture;
+        std::vector<uint8_t> pictures[3];
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) drawers[k]->SetEnabled(k == i);
+            drawers[i]->materials = {material};
+            const size_t held = app->renderer().stats().gpuMeshBytes;
+            app->Frame(1 / 60.0f, false);
+            if (!bytes[i]) bytes[i] = app->renderer().stats().gpuMeshBytes - held;
+            int w = 0, h = 0;
+            pictures[i] = app->ReadPixels(w, h);
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << pass << ": the cell form changed the picture";
+        if (shader == "Lit") {
+            EXPECT_FALSE(pictures[0] == pictures[2]) << "the normals make no difference";
+        }
+        EXPECT_FALSE(pictures[0] == before) << pass << ": the same picture as before";
+        before = pictures[0];
+    }
+    EXPECT_LT(bytes[0] * 2, bytes[1]) << bytes[0] << " bytes against " << bytes[1];
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ using engine::UiPiece;
 
 // The least side of anything tapped, in the GUI's pixels (points where the density is known).
 constexpr float kFingertip = 44.0f;
+// The piece at the middle of the screen that the player aims with.
+const std::string kCrossHair = "Cross-hair";
 // Rounding of layouts computed in floats.
 constexpr float kSlack = 0.5f;
 
@@ -101,17 +103,10 @@ struct Fault {
 };
 
 // What is wrong with one frame's pieces on a screen of w x h.
-std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
-                          const std::function<bool(const UiPiece&)>& known = nullptr) {
+std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h) {
     std::vector<Fault> faults;
-    const auto isKnown = [&](const UiPiece& p) {
-        if (known && known(p)) return true;
-        // A label shares what is known of the piece it labels.
-        return known && p.owner >= 0 && known(pieces[static_cast<size_t>(p.owner)]);
-    };
     const auto add = [&](const std::string& what, const UiPiece& a, const UiPiece* b,
                          const std::string& text) {
-        if (isKnown(a) || (b && isKnown(*b))) return;
         faults.push_back({what + " " + a.name + (b ? " / " + b->name : ""), text});
     };
     // A piece over the whole screen (a dimming or a card) starts a new layer: what lies under
@@ -122,10 +117,11 @@ std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
         if (!IsText(pieces[i]) && r.x <= 0 && r.y <= 0 && r.xMax() >= w && r.yMax() >= h) ++n;
         layer[i] = static_cast<int>(n);
     }
-    // A text under a window of a higher layer (the block picker over the HUD) is behind it.
+    // A text or a picture under a window of a higher layer (the block picker over the HUD) is
+    // behind it.
     std::vector<bool> hidden(pieces.size(), false);
     for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size() && IsText(pieces[i]); ++j)
+        for (size_t j = i + 1; j < pieces.size() && !pieces[i].touch; ++j)
             if (pieces[j].kind == UiPiece::Kind::Panel && pieces[j].layer > pieces[i].layer &&
                 Depth(pieces[i], pieces[j]) > kSlack)
                 hidden[i] = true;
@@ -148,7 +144,25 @@ std::vector<Fault> Faults(const std::vector<UiPiece>& pieces, float w, float h,
                 add("same taps", a, &b, Where(a) + " and " + Where(b) + " take the same taps");
                 continue;
             }
-            if (!IsText(a) && !IsText(b)) continue;
+            // What the player aims with: nothing lies on it but a window that stops the game
+            // or the block picker, which hides it.
+            if ((a.name == kCrossHair || b.name == kCrossHair) && layer[i] == layer[j] &&
+                !hidden[i] && !hidden[j]) {
+                add("covers", a, &b, Where(a) + " and " + Where(b) + " overlap");
+                continue;
+            }
+            if (!IsText(a) && !IsText(b)) {
+                // A picture may lie on another picture, and a tap target on a backdrop drawn
+                // before it that holds all of it (a panel behind its buttons, a window behind
+                // its own) or under a picture wholly inside it (its icon, drawn after it).
+                // Anything else that meets a tap target hides part of one of the two, or a tap
+                // meant for the target lands on what the player sees as a picture.
+                if (a.touch == b.touch || layer[i] != layer[j] || hidden[i] || hidden[j]) continue;
+                if (b.touch && a.kind == UiPiece::Kind::Panel && Inside(b.rect, a)) continue;
+                if (a.touch && Inside(b.rect, a)) continue;
+                add("covers", a, &b, Where(a) + " and " + Where(b) + " overlap");
+                continue;
+            }
             if (hidden[i] || hidden[j]) continue;
             if (layer[i] != layer[j]) continue;  // one lies under a cover
             // A window of a higher layer (the block picker) hides what it is drawn over.
@@ -167,24 +181,6 @@ struct Size {
     int w, h;
 };
 
-// What is still wrong, with the reason. A 320x200 screen has no room for the survival panel's
-// slots once every weapon is found (seven or eight, fingertip-sized) between the touch controls,
-// in one row or in two, though it has for the three a new player has; nor for the
-// training's hint above the cross-hair (wrapped, it reaches down over the panel and the
-// controls).
-bool KnownLimit(Size s, bool everySlot, const UiPiece& p) {
-    static const std::set<std::string> panel = {
-        "Slot0",      "Slot1",     "Slot2",         "Slot3",  "Slot4",
-        "MeatButton", "BedButton", "RestoreButton", "Chosen", "PanelBack"};
-    const auto isHint = [&](bool touchScreen) {
-        const auto& hints = TrainingHints::Texts(touchScreen);
-        return std::find(hints.begin(), hints.end(), p.name) != hints.end() ||
-               p.name.rfind("HintText", 0) == 0;
-    };
-    const bool hint = isHint(true) || isHint(false);
-    if (s.w != 320) return false;
-    return (everySlot && panel.count(p.name) > 0) || hint;
-}
 constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {844, 390}, {390, 844},
                            {640, 360},  {320, 200},   {1024, 768}};
 constexpr float kScales[] = {0.5f, 1.0f, 2.0f};
@@ -276,11 +272,8 @@ class Screens : public FreshStateTest {
                     at << state << ' ' << s.w << 'x' << s.h << " ui " << ui << " touch " << touch;
                     const std::vector<UiPiece> pieces = engine::UiLayout::InPaintingOrder();
                     if (pieces.empty()) faults_.push_back(at.str() + ": nothing drawn");
-                    const auto known = [&](const UiPiece& p) {
-                        return KnownLimit(s, everySlot_, p);
-                    };
                     for (const Fault& f :
-                         Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h), known))
+                         Faults(pieces, static_cast<float>(s.w), static_cast<float>(s.h)))
                         if (seen_.insert(state + f.kind).second)
                             faults_.push_back(at.str() + ": " + f.text);
                 }
@@ -324,7 +317,6 @@ class Screens : public FreshStateTest {
     std::shared_ptr<engine::ScriptedInput> script_;
     std::vector<std::string> faults_;
     std::set<std::string> seen_;
-    bool everySlot_ = false;  // the panel with every weapon and the restore button
 };
 
 TEST_F(Screens, TheMenuAndItsOptionsFitEveryScreen) {
@@ -360,7 +352,8 @@ TEST_F(Screens, TheGameFitsEveryScreenInEveryState) {
     ExpectNoFaults();
 }
 
-// The panel at its widest: every weapon collected and the restore button that a world may add.
+// The panel at its widest: every weapon collected and the restore button that a world may add,
+// also under the block picker.
 TEST_F(Screens, TheFullPanelFitsEveryScreen) {
     std::string looked, error;
     const std::optional<std::string> path = DataFolder::Find("blocks.json", looked);
@@ -384,8 +377,14 @@ TEST_F(Screens, TheFullPanelFitsEveryScreen) {
         buttons += p.touch && (p.name.rfind("Slot", 0) == 0 || p.name == "MeatButton" ||
                                p.name == "BedButton" || p.name == "RestoreButton");
     ASSERT_EQ(buttons, 8);
-    everySlot_ = true;
     Walk("full panel playing");
+    Key(engine::Key::E);
+    WaitOutAds();
+    Step();
+    const auto& drawn = engine::UiLayout::pieces();
+    ASSERT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](const UiPiece& p) { return p.name == "Close" && p.touch; }));
+    Walk("full panel picker");
     ExpectNoFaults();
 }
 
@@ -437,6 +436,21 @@ TEST(ScreenLayoutCheck, SeesEachKindOfFault) {
         {"a text on a panel drawn before it",
          {piece("Bar", K::Panel, {0, 70, 100, 20}), piece("Note", K::Text, {10, 72, 40, 16})},
          0},
+        {"a backdrop behind its button, the button's icon in it",
+         {piece("Back", K::Panel, {0, 0, 120, 70}), button,
+          piece("Icon", K::Image, {20, 20, 30, 30})},
+         0},
+        {"a bar reaching under a control drawn over it",
+         {piece("Bar", K::Panel, {0, 70, 150, 20}),
+          piece("Jump", K::Control, {120, 60, 44, 44}, true, true)},
+         1},
+        {"a bar over the cross-hair",
+         {piece("Cross-hair", K::Image, {90, 65, 20, 20}),
+          piece("Bar", K::Panel, {0, 70, 150, 20})},
+         1},
+        {"a picture over part of a button",
+         {button, piece("Picture", K::Image, {90, 30, 60, 60})},
+         1},
         {"a text under a full-screen dimming",
          {piece("Note", K::Text, {10, 80, 40, 16}), piece("Dim", K::Panel, {0, 0, 200, 150}),
           piece("Title", K::Text, {20, 85, 40, 16})},

@@ -8,9 +8,11 @@
 #include "creatures/PigTrainSpawn.h"
 #include "flow/ADS.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/Camera.h"
+#include "survival/SurvivalPanelDock.h"
 
 namespace {
 
@@ -51,6 +53,61 @@ TEST(Panel, WeaponsTakeSlotsInTheOrderCollectedAndOnlyOnce) {
     w.Key(engine::Key::F);
     w.Step();
     EXPECT_EQ(w.hands->name_weapon, "Sword");
+}
+
+// On a screen too small for every button, the row shows what fits and a swipe brings the rest;
+// the swipe presses none of them, a tap still does, and a desktop window shows them all.
+TEST(Panel, ATinyScreenScrollsTheFullRowWithASwipe) {
+    engine::Screen::SetSize(320, 200);
+    SurvivalWorld w;
+    for (const char* weapon : {"Axe", "Pick", "Sword", "Lopata"}) w.panel->Close_Inv(weapon);
+    w.Step(2);
+    auto* dock = w.engine.scene().Find("Panel")->GetComponent<SurvivalPanelDock>();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& slot : dock->slots)
+            if (slot.get()->gameObject().GetComponent<engine::Image>()->enabled())
+                names.push_back(slot.get()->gameObject().name);
+        return names;
+    };
+    ASSERT_TRUE(dock->scrolls());
+    const int window = dock->window();
+    EXPECT_EQ(shown().size(), static_cast<size_t>(window));
+    EXPECT_EQ(shown().front(), "Slot0");
+    EXPECT_TRUE(dock->thumb.get()->gameObject().activeSelf());
+
+    // Drawn left by two buttons' width, in small moves, and let go.
+    const float pitch = w.At("Slot1").x - w.At("Slot0").x;
+    const glm::vec2 from = w.At("Slot1");
+    w.hands->name_weapon = "no";
+    w.Pointer(0, true, from);
+    for (int i = 1; i <= 8; ++i) {
+        w.Step();
+        w.Pointer(0, true, from - glm::vec2(pitch * 2.2f * float(i) / 8.0f, 0.0f));
+    }
+    w.Step();
+    w.Pointer(0, false, from - glm::vec2(pitch * 2.2f, 0.0f));
+    w.Step(2);
+    EXPECT_EQ(dock->first(), 2);
+    EXPECT_EQ(shown().front(), "Slot2");
+    EXPECT_EQ(w.hands->name_weapon, "no");  // nothing pressed
+    w.Click(0, w.At("Slot2"));
+    EXPECT_EQ(w.hands->name_weapon, "Pick");
+    // The view stops at either end, and the scrolled-out buttons take no taps.
+    dock->Scroll(100);
+    w.Step();
+    EXPECT_EQ(shown().back(), "BedButton");
+    dock->Scroll(-100);
+    w.Step();
+    EXPECT_EQ(dock->first(), 0);
+    for (const engine::Rect& a : w.engine.input().GuiAreas()) EXPECT_GE(a.x, 0.0f);
+    EXPECT_EQ(w.engine.input().GuiAreas().size(), static_cast<size_t>(window));
+
+    engine::Screen::SetSize(1280, 720);
+    w.Step(2);
+    EXPECT_FALSE(dock->scrolls());
+    EXPECT_EQ(shown().size(), dock->slots.size());
+    EXPECT_FALSE(dock->thumb.get()->gameObject().activeSelf());
 }
 
 TEST(Panel, WalkingIntoPickUpsFillsTheHandsThePanelAndTheMeatCount) {

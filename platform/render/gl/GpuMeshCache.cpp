@@ -4,20 +4,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <glm/gtc/packing.hpp>
 
+#include "platform/render/CellVertex.h"
 #include "platform/render/Mesh.h"
 
 namespace engine {
 namespace {
 
-struct PackedVertex {
+struct FloatVertex {
     float position[3];
     uint32_t normal;
     uint32_t uv;
 };
-static_assert(sizeof(PackedVertex) == 20);
+static_assert(sizeof(FloatVertex) == GpuMeshCache::kFloatVertexBytes);
+static_assert(sizeof(CellVertex) == GpuMeshCache::kCellVertexBytes);
 
 uint32_t PackNormal(const glm::vec3& n) {
     auto q = [](float v) {
@@ -63,24 +66,72 @@ GpuMeshCache::Entry& GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, long f
     return e;
 }
 
+void GpuMeshCache::UploadVertices(Entry& e, const Mesh& m) {
+    // The vertices held: none for a mesh whose copy was released before this cache saw it.
+    const size_t n = m.vertices().size();
+    const bool hasNormals = m.normals().size() == n, hasUV = m.uv().size() == n;
+    const auto normal = [&](size_t i) { return hasNormals ? m.normals()[i] : glm::vec3(0, 1, 0); };
+    const auto uv = [&](size_t i) { return hasUV ? m.uv()[i] : glm::vec2(0); };
+
+    std::vector<CellVertex> cells(n);
+    e.cellForm = n > 0;
+    e.colorPairs = false;
+    for (size_t i = 0; i < n && e.cellForm; ++i) {
+        const std::optional<CellVertex> v = CellVertex::Pack(m.vertices()[i], normal(i), uv(i));
+        if (v) cells[i] = *v;
+        e.cellForm = v.has_value();
+    }
+    if (e.cellForm && m.greyColors) {
+        e.colorPairs = true;
+        for (CellVertex& v : cells) v.cell[3] |= CellVertex::kGreyColors;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(2);
+    if (e.cellForm) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(CellVertex)), cells.data(),
+                     GL_STATIC_DRAW);
+        // Unsigned bytes read as the floats 0..255, which the vertex shader decodes; the normal
+        // is in them too.
+        glVertexAttribPointer(0, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(CellVertex),
+                              reinterpret_cast<void*>(0));
+        glDisableVertexAttribArray(1);
+        glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, sizeof(CellVertex),
+                              reinterpret_cast<void*>(4));
+        return;
+    }
+    std::vector<CellVertex>().swap(cells);
+    std::vector<FloatVertex> packed(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::memcpy(packed[i].position, &m.vertices()[i], sizeof(float) * 3);
+        packed[i].normal = PackNormal(normal(i));
+        packed[i].uv = glm::packHalf2x16(uv(i));
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(FloatVertex)), packed.data(),
+                 GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FloatVertex),
+                          reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(FloatVertex),
+                          reinterpret_cast<void*>(12));
+    glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, sizeof(FloatVertex),
+                          reinterpret_cast<void*>(16));
+}
+
 void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped) {
     ++stats_.geometryUploads;
-    // The vertices held: none for a mesh whose copy was released before this cache saw it.
     const int n = int(m.vertices().size());
-    std::vector<PackedVertex> packed(static_cast<size_t>(n));
-    const bool hasNormals = int(m.normals().size()) == n, hasUV = int(m.uv().size()) == n;
     glm::vec3 lo(0), hi(0);
     for (int i = 0; i < n; ++i) {
         const glm::vec3& p = m.vertices()[i];
-        std::memcpy(packed[i].position, &p, sizeof(float) * 3);
-        packed[i].normal = PackNormal(hasNormals ? m.normals()[i] : glm::vec3(0, 1, 0));
-        packed[i].uv = glm::packHalf2x16(hasUV ? m.uv()[i] : glm::vec2(0));
         lo = i == 0 ? p : glm::min(lo, p);
         hi = i == 0 ? p : glm::max(hi, p);
     }
     e.boundsMin = lo;
     e.boundsMax = hi;
+    stats_.vertices -= std::min(stats_.vertices, size_t(e.vertexCount));
     e.vertexCount = n;
+    stats_.vertices += size_t(n);
 
     // One index buffer holds every sub-mesh; 16-bit indices whenever the vertices allow.
     const bool small = n <= 65536;
@@ -116,25 +167,15 @@ void GpuMeshCache::UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped) {
     }
 
     glBindVertexArray(e.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(PackedVertex)), packed.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_HALF_FLOAT, GL_FALSE, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(16));
+    UploadVertices(e, m);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size()), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
 
     stats_.bytes -= std::min(stats_.bytes, e.bytes);
-    e.bytes = packed.size() * sizeof(PackedVertex) + indices.size() + size_t(n) * 4;
+    const size_t vertexBytes = e.cellForm ? kCellVertexBytes : kFloatVertexBytes;
+    e.bytes = size_t(n) * (vertexBytes + (e.colorPairs ? 2 : 4)) + indices.size();
     stats_.bytes += e.bytes;
     e.geometryVersion = m.geometryVersion();
     e.groupedSubMeshes = grouped;
@@ -153,15 +194,19 @@ void GpuMeshCache::UploadColors(Entry& e, const Mesh& m) {
         glBindVertexArray(0);
         return;
     }
-    std::vector<uint8_t> bytes(size_t(n) * 4);
+    // Pairs keep r and a: the vertex shader spreads r over the colour channels again.
+    const int channels = e.colorPairs ? 2 : 4;
+    const int from[4] = {0, e.colorPairs ? 3 : 1, 2, 3};
+    std::vector<uint8_t> bytes(size_t(n) * size_t(channels));
     for (int i = 0; i < n; ++i) {
         const glm::vec4 c = glm::clamp(m.colors()[i], 0.0f, 1.0f) * 255.0f + 0.5f;
-        for (int k = 0; k < 4; ++k) bytes[size_t(i) * 4 + k] = uint8_t(c[k]);
+        for (int k = 0; k < channels; ++k) bytes[size_t(i * channels + k)] = uint8_t(c[from[k]]);
     }
     glBindBuffer(GL_ARRAY_BUFFER, e.colorBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(3, channels, GL_UNSIGNED_BYTE, GL_TRUE, channels,
+                          reinterpret_cast<void*>(0));
     glBindVertexArray(0);
 }
 
@@ -169,6 +214,7 @@ void GpuMeshCache::Collect() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.mesh.expired()) {
             stats_.bytes -= std::min(stats_.bytes, it->second.bytes);
+            stats_.vertices -= std::min(stats_.vertices, size_t(it->second.vertexCount));
             Free(it->second);
             it = entries_.erase(it);
         } else {

@@ -16,11 +16,15 @@ class Mesh;
 
 // GPU copies of mesh resources. A mesh whose geometry changed goes up whole; one whose colours
 // alone changed sends only its colour buffer, which is what keeps light updates cheap. A vertex
-// takes 24 bytes: position 3 floats, normal packed 10:10:10:2, texture coordinate 2 half floats
-// (one interleaved buffer), colour 4 bytes (its own buffer).
+// goes up in one of two forms, chosen per mesh: the cell form (CellVertex, 8 bytes) when every
+// vertex has one, which the meshes of block cells do, and otherwise the float form of 20 bytes
+// (position 3 floats, normal packed 10:10:10:2, texture coordinate 2 half floats). Either is one
+// interleaved buffer; the colour has a buffer of its own, 4 bytes a vertex, or 2 (r and a) for
+// a cell-form mesh that promises grey colours (Mesh::greyColors).
 class GpuMeshCache {
   public:
-    static constexpr size_t kBytesPerVertex = 24;
+    static constexpr size_t kCellVertexBytes = 8;
+    static constexpr size_t kFloatVertexBytes = 20;
 
     struct SubMesh {
         size_t byteOffset = 0;
@@ -37,6 +41,8 @@ class GpuMeshCache {
         std::vector<SubMesh> subMeshes;
         glm::vec3 boundsMin{0}, boundsMax{0};
         int vertexCount = 0;
+        bool cellForm = false;
+        bool colorPairs = false;
         bool hasColors = false;
         uint32_t groupedSubMeshes = 0;
         size_t bytes = 0;
@@ -46,6 +52,7 @@ class GpuMeshCache {
         long geometryUploads = 0;
         long colorUploads = 0;
         size_t bytes = 0;
+        size_t vertices = 0;
         size_t meshes = 0;
     };
 
@@ -65,6 +72,10 @@ class GpuMeshCache {
   private:
     void UploadGeometry(Entry& e, const Mesh& m, uint32_t grouped);
     void UploadColors(Entry& e, const Mesh& m);
+    // The interleaved vertices of `m` in the cell form when every vertex has one, else in the
+    // float form; sets e.cellForm, e.colorPairs and the vertex attributes of the bound array
+    // object.
+    static void UploadVertices(Entry& e, const Mesh& m);
     static void Free(Entry& e);
 
     std::unordered_map<uint64_t, Entry> entries_;

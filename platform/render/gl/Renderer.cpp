@@ -319,6 +319,7 @@ void Renderer::Collect() {
         textures_.Collect();
     }
     stats_.gpuMeshBytes = meshes_.stats().bytes;
+    stats_.gpuMeshVertices = meshes_.stats().vertices;
     stats_.geometryUploads = meshes_.stats().geometryUploads;
     stats_.colorUploads = meshes_.stats().colorUploads;
 }

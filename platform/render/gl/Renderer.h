@@ -48,6 +48,7 @@ class Renderer {
         // work runs there, on a GPU it is small.
         double drawCallMilliseconds = 0;
         size_t gpuMeshBytes = 0;
+        size_t gpuMeshVertices = 0;
         long geometryUploads = 0;
         long colorUploads = 0;
     };

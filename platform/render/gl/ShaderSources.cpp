@@ -10,7 +10,8 @@ namespace engine::shaders {
 // POINTS adds the point lights (without, there are none near the camera); DIRS is the most
 // directional lights a scene-lit surface takes, 1 or 4.
 const char* const kSurfaceVertex = R"(
-layout(location = 0) in vec3 aPosition;
+// A float-form position (w 1) or the four bytes of a cell-form vertex (w from 128, CellVertex).
+layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
@@ -39,15 +40,28 @@ vec4 levelCurve(vec4 c) {
 }
 
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 position = aPosition.xyz;
+    vec3 normal = aNormal.xyz;
+    vec4 color = aColor;
+    if (aPosition.w >= 128.0) {
+        // Sixteenths from -0.5 with their ninth bits, and the normal's axis and sign: exact.
+        uint w = uint(aPosition.w);
+        position = (aPosition.xyz + vec3(uvec3(w, w >> 1u, w >> 2u) & 1u) * 256.0) * 0.0625 - 0.5;
+        uint direction = (w >> 3u) & 7u;
+        float flip = (direction & 1u) == 1u ? -1.0 : 1.0;
+        normal = vec3(equal(uvec3(direction >> 1u), uvec3(0u, 1u, 2u))) * flip;
+        // Grey colours went up as (r, a).
+        if ((w & 64u) != 0u) color = aColor.xxxy;
+    }
+    vec4 world = uModel * vec4(position, 1.0);
     vWorld = world.xyz;
     vUV = aUV;
 #if CHUNK
-    vLight = levelCurve(aColor) * vec4(1.0, 0.93, 0.82, 1.0);
+    vLight = levelCurve(color) * vec4(1.0, 0.93, 0.82, 1.0);
 #else
-    vColor = aColor;
+    vColor = color;
 #endif
-    vec3 n = mat3(uModel) * aNormal.xyz;
+    vec3 n = mat3(uModel) * normal;
 #if CHUNK && WATER == 0
     n = normalize(n);
     vFace = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
