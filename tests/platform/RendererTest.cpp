@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/MathUtil.h"
+#include "platform/render/FarSea.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -202,6 +203,114 @@ std::shared_ptr<engine::Mesh> Square(float z, float half) {
     m->SetSubMeshCount(1);
     m->SetTriangles(std::vector<int32_t>{0, 1, 2, 0, 2, 3}, 0);
     return m;
+}
+
+// A point light near a surface brightens it, in the block world's shading and in the scene-lit
+// one, and leaves it as dark as before once switched off (surfaces are drawn with programs of
+// their own while no point light is near).
+TEST(Renderer, APointLightBrightensBlockWorldAndLitSurfacesWhileOn) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 32, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    auto* lamp = engine.scene().Create("lamp")->AddComponent<engine::Light>();
+    lamp->type = engine::Light::Type::Point;
+    lamp->transform().localPosition = glm::vec3(0, 0, 1.5f);
+    auto* square = engine.scene().Create("square");
+    auto mesh = Square(2, 1);
+    mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+    square->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* drawer = square->AddComponent<engine::MeshRenderer>();
+    auto red = [&] {
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        return int(px[(size_t(h / 2) * w + w / 2) * 4]);
+    };
+    // Block-world colours are light levels (here none, nor sunlight); a lit surface's are its tint.
+    for (const auto& [shader, colour] :
+         {std::pair{"Chunk", glm::vec4(0)}, std::pair{"Standard", glm::vec4(1)}}) {
+        mesh->SetColors(std::vector<glm::vec4>(4, colour));
+        drawer->materials = {std::make_shared<engine::Material>(shader)};
+        lamp->SetEnabled(false);
+        const int dark = red();
+        lamp->SetEnabled(true);
+        EXPECT_GT(red(), dark + 80) << shader;
+        lamp->SetEnabled(false);
+        EXPECT_EQ(red(), dark) << shader;
+    }
+}
+
+// A scene-lit surface takes the light of every directional light above the horizon: with one it
+// is drawn by a program for one, with two both tint it.
+TEST(Renderer, ALitSurfaceSumsEveryShiningDirectionalLight) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 32, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    auto* square = engine.scene().Create("square");
+    auto mesh = Square(2, 1);
+    mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+    mesh->SetColors(std::vector<glm::vec4>(4, glm::vec4(1)));
+    square->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    square->AddComponent<engine::MeshRenderer>()->materials = {
+        std::make_shared<engine::Material>("Standard")};
+    auto sun = [&](const char* name, glm::vec4 colour) {
+        auto* l = engine.scene().Create(name)->AddComponent<engine::Light>();
+        l->color = colour;
+        l->intensity = 0.5f;  // so that no channel saturates
+        // From high behind the camera onto the square.
+        l->transform().localRotation = engine::LookRotation(glm::vec3(0, -1, 1));
+        return l;
+    };
+    auto centre = [&] {
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    const glm::ivec3 dark = centre();
+    engine::Light* red = sun("red sun", {1, 0, 0, 1});
+    const glm::ivec3 redOnly = centre();
+    sun("green sun", {0, 1, 0, 1});
+    const glm::ivec3 both = centre();
+    red->SetEnabled(false);
+    const glm::ivec3 greenOnly = centre();
+    EXPECT_GT(redOnly.r, dark.r + 80);
+    EXPECT_GT(greenOnly.g, dark.g + 80);
+    // Each light's share is the same alone or beside the other.
+    EXPECT_NEAR(both.r, redOnly.r, 1);
+    EXPECT_NEAR(both.g, greenOnly.g, 1);
+}
+
+// Over the far sea the sky is drawn only down to just below the horizon, the sea covering the
+// rest; no pixel may be left at the cleared black, whether the eye stands high or just above the
+// water (where the plane's near part is cut off and the sky shows through), looking up or down.
+TEST(Renderer, SkyAndFarSeaLeaveNoPixelUndrawn) {
+    Engine engine{TestEngineOptions()};
+    std::string error;
+    auto app = OffscreenApp(engine, 48, 32, error);
+    if (!app) GTEST_SKIP() << "no off-screen OpenGL context: " << error;
+    engine::FarSea::enabled = true;
+    engine::FarSea::level = 0.0f;
+    auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
+    const struct {
+        float height, pitch, roll;
+    } views[] = {{40, 4, 0},   {40, -30, 0},  {40, 60, 0},  {40, 89, 0},
+                 {40, 10, 35}, {0.2f, 60, 0}, {0.2f, 0, 0}, {3, 80, 0}};
+    for (const auto& v : views) {
+        camera->transform().localPosition = glm::vec3(0, v.height, 0);
+        camera->transform().SetLocalEulerAngles({v.pitch, 30.0f, v.roll});
+        app->Frame(1 / 60.0f, false);
+        int w = 0, h = 0;
+        const auto px = app->ReadPixels(w, h);
+        int black = 0;
+        for (size_t i = 0; i < px.size(); i += 4) black += px[i] + px[i + 1] + px[i + 2] == 0;
+        EXPECT_EQ(black, 0) << "height " << v.height << " pitch " << v.pitch << " roll " << v.roll;
+    }
 }
 
 TEST(Renderer, OpaqueThenCutOutThenBlendedWhateverTheSceneOrder) {

@@ -129,9 +129,11 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
     for (Light* l : scene.FindObjectsOfType<Light>()) {
         if (!l->enabled()) continue;
         if (l->type == Light::Type::Directional) {
-            if (f.dirCount >= 4) continue;
+            // One below the horizon adds nothing (the moon by day, the sun by night).
+            const glm::vec3 color = glm::vec3(l->color) * l->intensity * l->Elevation();
+            if (f.dirCount >= 4 || color == glm::vec3(0.0f)) continue;
             f.dirDirection[size_t(f.dirCount)] = l->direction();
-            f.dirColor[size_t(f.dirCount)] = glm::vec3(l->color) * l->intensity * l->Elevation();
+            f.dirColor[size_t(f.dirCount)] = color;
             ++f.dirCount;
         } else {
             const glm::vec3 p = l->transform().position();
@@ -152,6 +154,8 @@ void Renderer::SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::
 }
 
 Shader& Renderer::UseSurface(SurfacePrograms::Variant v) {
+    v.pointLights = frameUniforms_.pointCount > 0;
+    v.oneDirectional = frameUniforms_.dirCount <= 1;
     Shader& s = surfaces_.Get(v);
     s.Use();
     long& stamp = frameUniformsSet_[size_t(SurfacePrograms::Index(v))];
@@ -294,7 +298,7 @@ void Renderer::DrawQueues(Scene& scene, const Camera& camera, const glm::mat4& v
     DrawItems(cutout_, Queue::Cutout);
     DrawFarSea(camera, aspect, eye);
     DepthRange(0.0, 1.0);
-    sky_.Draw(scene, view, proj, skyLight);
+    sky_.Draw(scene, view, proj, skyLight, LowestOpenSky(proj, eye));
     DepthRange(0.0, kWorldDepth);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -318,6 +322,17 @@ void Renderer::Collect() {
     stats_.gpuMeshVertices = meshes_.stats().vertices;
     stats_.geometryUploads = meshes_.stats().geometryUploads;
     stats_.colorUploads = meshes_.stats().colorUploads;
+}
+
+float Renderer::LowestOpenSky(const glm::mat4& proj, const glm::vec3& eye) const {
+    if (!frameUniforms_.sea) return -1.0f;
+    // The far sea covers every direction that meets its plane within half its extent, but only
+    // where the plane is beyond its near plane (0.5): its nearest point on the screen is at
+    // least the eye's height times the cosine of the view's widest angle away.
+    const float height = eye.y - FarSea::level;
+    const float tanX = 1.0f / proj[0][0], tanY = 1.0f / proj[1][1];
+    if (height / std::sqrt(1.0f + tanX * tanX + tanY * tanY) < 1.0f) return -1.0f;
+    return -std::min(2.0f * height / FarSea::kExtent + 0.0005f, 1.0f);
 }
 
 void Renderer::DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye) {

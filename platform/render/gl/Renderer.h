@@ -99,13 +99,17 @@ class Renderer {
     static constexpr double kWorldDepth = 0.999;
     static constexpr double kFarSeaDepth = 0.9995;
     static SurfacePrograms::Variant VariantOf(const Material& m, Queue queue, bool sea);
-    // The program of `v` in use, with this frame's uniforms set on it.
+    // The program of `v` in use (with point lights if the frame has any, for one directional
+    // light if it has no more), with this frame's uniforms set on it.
     Shader& UseSurface(SurfacePrograms::Variant v);
     void DepthRange(double nearest, double farthest) const;
     void SetFrameUniforms(Scene& scene, const glm::mat4& view, const glm::mat4& proj,
                           const glm::vec3& skyLight, const glm::vec3& cameraPos);
     void DrawItems(std::vector<Item>& items, Queue queue);
     void DrawFarSea(const Camera& camera, float aspect, const glm::vec3& eye);
+    // How far below the horizon (the y of a unit direction, -1 for all the way down) the sky can
+    // show: with the far sea drawn it covers everything lower.
+    float LowestOpenSky(const glm::mat4& proj, const glm::vec3& eye) const;
     // The three steps of a frame: sort the visible sub-meshes into the queues, draw the queues
     // and the particles, then free what the caches no longer use and note their counts.
     void Gather(Scene& scene, const Frustum& frustum, const glm::vec3& eye);

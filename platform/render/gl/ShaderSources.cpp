@@ -6,7 +6,9 @@ namespace engine::shaders {
 // always defined as 0 or 1 (WATER 0, 1 or 2): CHUNK takes the light from the vertex colours
 // (block light levels in r, g, b, sunlight in a), UNLIT ignores lights, neither means lit by the
 // scene's lights; CUTOUT drops the texels under half opacity; WATER is 1 for the world's water
-// surfaces and 2 for the far sea plane; SEA is on while the far sea is drawn, the eye above it.
+// surfaces and 2 for the far sea plane; SEA is on while the far sea is drawn, the eye above it;
+// POINTS adds the point lights (without, there are none near the camera); DIRS is the most
+// directional lights a scene-lit surface takes, 1 or 4.
 const char* const kSurfaceVertex = R"(
 // A float-form position (w 1) or the four bytes of a cell-form vertex (w from 128, CellVertex).
 layout(location = 0) in vec4 aPosition;
@@ -108,7 +110,7 @@ uniform vec3 uDeepColor;
 uniform float uLogClarity;
 out vec4 fragColor;
 
-#if !UNLIT
+#if POINTS
 vec3 pointLights(vec3 n) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
@@ -176,7 +178,10 @@ void main() {
     // Fixed shading per face direction keeps block edges readable whatever the sun does.
     float face = n.y > 0.5 ? 1.0 : (n.y < -0.5 ? 0.5 : (abs(n.x) > 0.5 ? 0.8 : 0.65));
 #endif
-    vec3 light = max(vLight.rgb, vLight.a * uSkyShade) + uAmbient + pointLights(n);
+    vec3 light = max(vLight.rgb, vLight.a * uSkyShade) + uAmbient;
+#if POINTS
+    light += pointLights(n);
+#endif
     color = vec4(texel.rgb * uColor.rgb * light * face, texel.a * uColor.a);
 #if SEA
     color = seaLook(color, n, light);
@@ -184,8 +189,11 @@ void main() {
 #elif UNLIT
     color = texel * uColor * vColor;
 #else
-    vec3 light = uAmbient + uSkyLight * 0.35 + pointLights(n);
-    for (int i = 0; i < 4; ++i) {
+    vec3 light = uAmbient + uSkyLight * 0.35;
+#if POINTS
+    light += pointLights(n);
+#endif
+    for (int i = 0; i < DIRS; ++i) {
         if (i >= uDirCount) break;
         light += uDirColor[i] * max(dot(n, -uDirDirection[i]), 0.0);
     }
@@ -204,18 +212,26 @@ void main() {
 }
 )";
 
+// The sky is a fan over the corners of the part of the screen it may show in (uCorner, in
+// normalised device coordinates), and each corner carries its view ray. A perspective
+// projection's inverse gives the far plane one w, so the ray is linear across the screen and a
+// pixel gets its own by interpolation, without a matrix product of its own.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec2 uCorner[5];
+out vec3 vRay;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    // Triangle t of the fan is corners 0, t + 1 and t + 2.
+    int k = gl_VertexID % 3;
+    vec2 p = uCorner[k == 0 ? 0 : gl_VertexID / 3 + k];
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -225,8 +241,7 @@ uniform vec3 uDiscColor[2];
 uniform float uDiscCos[2];
 out vec4 fragColor;
 void main() {
-    vec4 p = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w);
+    vec3 dir = normalize(vRay);
     vec3 color = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
                               : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
     float aboveGround = smoothstep(-0.03, 0.0, dir.y);

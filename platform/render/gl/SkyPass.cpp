@@ -56,8 +56,33 @@ SkyPass::Colors SkyPass::ComputeColors(const glm::vec3& skyLight) {
     return c;
 }
 
+std::vector<glm::vec2> SkyPass::OpenCorners(const glm::mat4& inverseViewProj, float lowest) {
+    const glm::vec2 screen[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    glm::vec3 ray[4];
+    float longest = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 far = inverseViewProj * glm::vec4(screen[i], 1.0f, 1.0f);
+        ray[i] = glm::vec3(far) / far.w;
+        longest = std::max(longest, glm::length(ray[i]));
+    }
+    // A ray r (unnormalised, linear across the screen) points no lower than `lowest` when
+    // r.y >= lowest |r|; as no ray on the screen is longer than `longest`, every such ray has
+    // r.y - lowest * longest >= 0, a bound linear across the screen (it keeps a little more).
+    float side[4];
+    for (int i = 0; i < 4; ++i) side[i] = ray[i].y - lowest * longest;
+    std::vector<glm::vec2> out;
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (side[i] >= 0.0f) out.push_back(screen[i]);
+        if ((side[i] >= 0.0f) != (side[j] >= 0.0f))
+            out.push_back(glm::mix(screen[i], screen[j], side[i] / (side[i] - side[j])));
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
 void SkyPass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& proj,
-                   const glm::vec3& skyLight) {
+                   const glm::vec3& skyLight, float lowest) {
     Colors colors = ComputeColors(skyLight);
     std::vector<glm::vec3> discDirs, discColors;
     std::vector<float> discCos;
@@ -89,8 +114,15 @@ void SkyPass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& p
 
     glm::mat4 rotationOnly = view;
     rotationOnly[3] = glm::vec4(0, 0, 0, 1);
+    const glm::mat4 inverseViewProj = glm::inverse(proj * rotationOnly);
+    const std::vector<glm::vec2> corners =
+        lowest > -1.0f ? OpenCorners(inverseViewProj, lowest)
+                       : std::vector<glm::vec2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    if (corners.empty()) return;
     shader_.Use();
-    shader_.Set("uInverseViewProj", glm::inverse(proj * rotationOnly));
+    shader_.Set("uInverseViewProj", inverseViewProj);
+    for (size_t i = 0; i < corners.size(); ++i)
+        shader_.Set(("uCorner[" + std::to_string(i) + "]").c_str(), corners[i]);
     shader_.Set("uTop", colors.top);
     shader_.Set("uHorizon", colors.horizon);
     shader_.Set("uGround", colors.ground);
@@ -108,7 +140,7 @@ void SkyPass::Draw(const Scene& scene, const glm::mat4& view, const glm::mat4& p
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(3 * (corners.size() - 2)));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

@@ -8,11 +8,19 @@ SurfacePrograms::Variant SurfacePrograms::Normalised(Variant v) {
     if (v.lighting != Lighting::Chunk) v.water = Water::None;
     if (v.water != Water::None) v.cutout = false;
     if (v.water == Water::FarSea) v.sea = true;
+    if (v.lighting == Lighting::Unlit) v.pointLights = false;
+    if (v.lighting != Lighting::Lit) v.oneDirectional = false;
     return v;
 }
 
 int SurfacePrograms::Index(Variant v) {
     v = Normalised(v);
+    constexpr int kHalf = (kCount - 8) / 2;
+    if (v.oneDirectional) return 2 * kHalf + IndexWithoutPointLights(v) + (v.pointLights ? 4 : 0);
+    return v.pointLights ? kHalf + IndexWithoutPointLights(v) : IndexWithoutPointLights(v);
+}
+
+int SurfacePrograms::IndexWithoutPointLights(Variant v) {
     const int base = (v.cutout ? 1 : 0) + (v.sea ? 2 : 0);
     switch (v.lighting) {
         case Lighting::Lit:
@@ -39,7 +47,9 @@ std::string SurfacePrograms::Defines(Variant v) {
     return "#define CHUNK " + std::to_string(v.lighting == Lighting::Chunk ? 1 : 0) +
            "\n#define UNLIT " + std::to_string(v.lighting == Lighting::Unlit ? 1 : 0) +
            "\n#define CUTOUT " + std::to_string(v.cutout ? 1 : 0) + "\n#define WATER " +
-           std::to_string(water) + "\n#define SEA " + std::to_string(v.sea ? 1 : 0) + "\n";
+           std::to_string(water) + "\n#define SEA " + std::to_string(v.sea ? 1 : 0) +
+           "\n#define POINTS " + std::to_string(v.pointLights ? 1 : 0) + "\n#define DIRS " +
+           std::to_string(v.oneDirectional ? 1 : 4) + "\n";
 }
 
 std::string SurfacePrograms::Name(Variant v) {
@@ -51,6 +61,8 @@ std::string SurfacePrograms::Name(Variant v) {
     if (v.water == Water::Surface) name += " water";
     if (v.water == Water::FarSea) name += " far-sea";
     if (v.sea) name += " over-sea";
+    if (v.pointLights) name += " point-lit";
+    if (v.oneDirectional) name += " one-sun";
     return name;
 }
 
@@ -58,16 +70,18 @@ bool SurfacePrograms::Init(std::string& error) {
     for (Lighting lighting : {Lighting::Lit, Lighting::Unlit, Lighting::Chunk})
         for (Water water : {Water::None, Water::Surface, Water::FarSea})
             for (bool cutout : {false, true})
-                for (bool sea : {false, true}) {
-                    const Variant v{lighting, cutout, water, sea};
-                    // Combinations that fold into another one are built once, under it.
-                    if (!(Normalised(v) == v)) continue;
-                    const std::string defines = Defines(v);
-                    if (!programs_[size_t(Index(v))].Build(
-                            Name(v), defines + shaders::kSurfaceVertex,
-                            defines + shaders::kSurfaceFragment, error))
-                        return false;
-                }
+                for (bool sea : {false, true})
+                    for (bool points : {false, true})
+                        for (bool oneSun : {false, true}) {
+                            const Variant v{lighting, cutout, water, sea, points, oneSun};
+                            // Combinations that fold into another one are built once, under it.
+                            if (!(Normalised(v) == v)) continue;
+                            const std::string defines = Defines(v);
+                            if (!programs_[size_t(Index(v))].Build(
+                                    Name(v), defines + shaders::kSurfaceVertex,
+                                    defines + shaders::kSurfaceFragment, error))
+                                return false;
+                        }
     return true;
 }
 

@@ -10,7 +10,11 @@ namespace engine {
 // The surface program in the variants the renderer draws with. Each variant holds only the code
 // its surfaces need: a software rasteriser runs every branch of a shader for every pixel, and a
 // program that can discard a fragment keeps it from settling the depth test before shading, so
-// opaque surfaces get a program without `discard` and without the water and sea code.
+// opaque surfaces get a program without `discard` and without the water and sea code. The loop
+// over point lights is such a branch too (unrolled, it costs all eight lights whatever their
+// count), so it is only in the variants drawn while a point light is near; and scene-lit
+// surfaces get a variant for the usual sky of one shining directional light (the sun by day,
+// the moon by night) instead of the loop over four.
 class SurfacePrograms {
   public:
     enum class Lighting { Lit, Chunk, Unlit };
@@ -19,7 +23,9 @@ class SurfacePrograms {
         Lighting lighting = Lighting::Lit;
         bool cutout = false;  // texels under half opacity are dropped
         Water water = Water::None;
-        bool sea = false;  // the far sea is drawn: the eye is above it
+        bool sea = false;             // the far sea is drawn: the eye is above it
+        bool pointLights = false;     // point lights stand near the camera
+        bool oneDirectional = false;  // at most one directional light shines
         bool operator==(const Variant&) const = default;
     };
 
@@ -35,11 +41,15 @@ class SurfacePrograms {
     // "surface block-world cut-out over-sea" and so on, for compiler messages.
     static std::string Name(Variant v);
 
-    // Lit and Unlit: cut-out x sea; Chunk: cut-out x sea, water x sea, and the far sea.
-    static constexpr int kCount = 4 + 4 + 4 + 2 + 1;
+    // Lit and Unlit: cut-out x sea; Chunk: cut-out x sea, water x sea, and the far sea; then all
+    // of them again with point lights (where the Unlit slots stay unused); then Lit with one
+    // directional light: cut-out x sea x point lights.
+    static constexpr int kCount = 2 * (4 + 4 + 4 + 2 + 1) + 8;
 
   private:
     static Variant Normalised(Variant v);
+    // Index of a normalised variant among the first half of the programs.
+    static int IndexWithoutPointLights(Variant v);
     std::array<Shader, kCount> programs_;
 };
 
