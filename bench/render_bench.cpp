@@ -367,6 +367,25 @@ double HeapMb() {
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
+// Bytes the map's stores hold now: its chunks of cells and its two light stores' chunks.
+struct WorldBytes {
+    double cells = 0, light = 0;
+};
+WorldBytes WorldBytesOf(const Map& map) {
+    WorldBytes b;
+    const List3D<Chunk>& chunks = map.GetChunks();
+    for (int x = chunks.GetMinX(); x < chunks.GetMaxX(); ++x)
+        for (int y = chunks.GetMinY(); y < chunks.GetMaxY(); ++y)
+            for (int z = chunks.GetMinZ(); z < chunks.GetMaxZ(); ++z) {
+                if (chunks.SafeGet(x, y, z)) b.cells += double(sizeof(Chunk));
+                if (map.GetSunLightmap().lights.GetChunk(x, y, z))
+                    b.light += double(sizeof(Chunk3D<uint8_t>));
+                if (map.GetLightmap().lights.GetChunk(x, y, z))
+                    b.light += double(sizeof(Chunk3D<uint8_t>));
+            }
+    return b;
+}
+
 // Of 16 cells spread over built column (cx, cz), how many show land (not water) at the top.
 int LandCells(const Map& map, int cx, int cz) {
     int land = 0;
@@ -405,10 +424,13 @@ constexpr int kDrawnFrames = 20;      // for the last meshes to reach the GPU
 // The memory one more built column takes once the disc is done (CPU and llvmpipe's GPU memory
 // alike, both in this process): heap_kb_per_column from the allocator's count of bytes in use,
 // the steadier figure, rss_kb_per_column from the resident memory, and gpu_mesh_kb_per_column
-// the meshes' GPU copies alone (part of both). One iteration walks the
-// camera on, a column at a time whenever the generator has built all it reaches from there,
-// until kWalkColumns more columns are built, in undrawn frames (the generation and meshing are
-// the same as in drawn ones), then draws a few frames for the new meshes to reach the GPU.
+// the meshes' GPU copies alone (part of both), cells_kb_per_column the map's chunks of cells and
+// light_kb_per_column its light stores (part of the heap too; what the heap holds beyond these
+// three swings from one repetition to the next and evens out over several). One iteration
+// walks the camera on, a column at a time whenever the generator has built all it reaches from
+// there, until kWalkColumns more columns are built, in undrawn frames (the generation and
+// meshing are the same as in drawn ones), then draws a few frames for the new meshes to reach
+// the GPU.
 // Bounded by that work: a walk that does not get its columns built within kFramesPerColumn
 // frames each fails rather than waits. "over_land" walks over island as long as it can,
 // "over_sea" over open sea; path_land_pct is the share of land in the columns it stood on.
@@ -447,6 +469,7 @@ void MemoryPerColumn(benchmark::State& state, bool overLand) {
     upload();
     const double gpuBefore = double(w.app->renderer().stats().gpuMeshBytes);
     const double before = RssMb(), heapBefore = HeapMb();
+    const WorldBytes worldBefore = WorldBytesOf(map);
     const int builtBefore = GameScene::ColumnsBuilt(e.scene());
     const int radius = ViewDistance::FollowRadius(Options::Current().viewDistance());
     int added = 0, pathLand = 0, pathColumns = 0;
@@ -474,6 +497,7 @@ void MemoryPerColumn(benchmark::State& state, bool overLand) {
         }
     }
     const double after = RssMb(), heapAfter = HeapMb();
+    const WorldBytes worldAfter = WorldBytesOf(map);
     const double gpuAfter = double(w.app->renderer().stats().gpuMeshBytes);
     state.counters["columns_added"] = added;
     state.counters["frames"] = double(frames);
@@ -485,6 +509,10 @@ void MemoryPerColumn(benchmark::State& state, bool overLand) {
         added > 0 ? (heapAfter - heapBefore) * 1024.0 / added : 0.0;
     state.counters["gpu_mesh_kb_per_column"] =
         added > 0 ? (gpuAfter - gpuBefore) / 1024.0 / added : 0.0;
+    state.counters["cells_kb_per_column"] =
+        added > 0 ? (worldAfter.cells - worldBefore.cells) / 1024.0 / added : 0.0;
+    state.counters["light_kb_per_column"] =
+        added > 0 ? (worldAfter.light - worldBefore.light) / 1024.0 / added : 0.0;
     state.counters["peak_rss_mb"] = engine::FrameStats::PeakRssMb();
 }
 BENCHMARK_CAPTURE(MemoryPerColumn, over_land, true)
