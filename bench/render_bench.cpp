@@ -65,10 +65,10 @@ uint64_t Seed() {
     return s && *s ? std::strtoull(s, nullptr, 10) : 1;
 }
 
-// BLOCKISLE_BENCH_FIXED_STEP=1 runs the disc at 1/60 s a frame instead of the wall time of the
-// frame before (the loading behind the card always steps 1/60 s), so that the world (its trees,
-// drawn from the engine's random generator as frames go by) and the bench views come out the same
-// in every run and two builds can be compared view for view.
+// BLOCKISLE_BENCH_FIXED_STEP=1 runs the disc at 1/60 s and one column step a frame, as a headless
+// run does, instead of a window's pace (the wall time of the frame before, and column steps
+// within the frame's budget after the loading); the loading behind the card always steps 1/60 s.
+// The world depends on the seed alone either way; the fixed step makes the frame counts repeat.
 bool FixedStep() {
     const char* s = std::getenv("BLOCKISLE_BENCH_FIXED_STEP");
     return s && *s && *s != '0';
@@ -146,6 +146,8 @@ World& Loaded() {
         o.mute = true;
         world.app = engine::WindowedApp::Create(e, o, world.error);
         if (!world.app) return world;
+        // An off-screen window is paced like a headless run; the disc figures are a window's.
+        e.time().wallClock = !FixedStep();
         e.LoadScene(SceneNames::Game);
         // The scene brings its own clock; a bare world gets one here.
         world.clock = e.scene().FindObjectOfType<ToD_Base>();
