@@ -146,8 +146,6 @@ World& Loaded() {
         o.mute = true;
         world.app = engine::WindowedApp::Create(e, o, world.error);
         if (!world.app) return world;
-        // An off-screen window is paced like a headless run; the disc figures are a window's.
-        e.time().wallClock = !FixedStep();
         e.LoadScene(SceneNames::Game);
         // The scene brings its own clock; a bare world gets one here.
         world.clock = e.scene().FindObjectOfType<ToD_Base>();
@@ -180,12 +178,16 @@ World& Get() {
         const auto start = Clock::now();
         world.app->Frame(1 / 60.0f, false);
         SavePicture(*world.app, "loading-end");
+        // An off-screen window builds like a headless run, a step a frame; the disc is built as
+        // a window builds it, and everything after it (the views, the walks) as before.
+        e.time().wallClock = !FixedStep();
         while (GameScene::ColumnsBuilt(e.scene()) < kDiscColumns && e.frameCount() < 40000) {
             if (FixedStep())
                 world.app->Frame(1 / 60.0f);
             else
                 world.app->PacedFrame();
         }
+        e.time().wallClock = false;
         world.discSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         world.discFrames = e.frameCount() - world.loadFrames;
         for (int i = 0; i < 30; ++i) world.app->Frame(1 / 60.0f);  // last rebuilds
