@@ -75,6 +75,15 @@ const glm::vec3 kCubeNormals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
 const glm::vec4 kCubeColors[6] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
                                   {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}};
 
+// One frame drawn, and the colour of the pixel at the middle of the screen.
+glm::ivec3 DrawAndReadCentre(engine::WindowedApp& app) {
+    app.Frame(1 / 60.0f, false);
+    int w = 0, h = 0;
+    const auto px = app.ReadPixels(w, h);
+    const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
+    return glm::ivec3(p[0], p[1], p[2]);
+}
+
 // An unlit cube of those colours at the origin and a camera to turn around it.
 engine::Camera* AddCubeAndCamera(Engine& engine) {
     auto* cube = engine.scene().Create("cube");
@@ -175,13 +184,7 @@ TEST(Renderer, ColourChangesGoUpAloneAndShowAtOnce) {
     auto* camera = engine.scene().Create("camera")->AddComponent<engine::Camera>();
     camera->transform().localPosition = {0, 0, -3};
 
-    auto centre = [&] {
-        app->Frame(1 / 60.0f, false);
-        int w = 0, h = 0;
-        const auto px = app->ReadPixels(w, h);
-        const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
-        return glm::ivec3(p[0], p[1], p[2]);
-    };
+    auto centre = [&] { return DrawAndReadCentre(*app); };
     EXPECT_EQ(centre(), glm::ivec3(255, 0, 0));
     const auto before = app->renderer().stats();
     mesh->SetColors(std::vector<glm::vec4>(size_t(mesh->vertexCount()), glm::vec4(0, 0, 1, 1)));
@@ -222,12 +225,7 @@ TEST(Renderer, APointLightBrightensBlockWorldAndLitSurfacesWhileOn) {
     mesh->SetNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
     square->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* drawer = square->AddComponent<engine::MeshRenderer>();
-    auto red = [&] {
-        app->Frame(1 / 60.0f, false);
-        int w = 0, h = 0;
-        const auto px = app->ReadPixels(w, h);
-        return int(px[(size_t(h / 2) * w + w / 2) * 4]);
-    };
+    auto red = [&] { return DrawAndReadCentre(*app).r; };
     // Block-world colours are light levels (here none, nor sunlight); a lit surface's are its tint.
     for (const auto& [shader, colour] :
          {std::pair{"Chunk", glm::vec4(0)}, std::pair{"Standard", glm::vec4(1)}}) {
@@ -265,13 +263,7 @@ TEST(Renderer, ALitSurfaceSumsEveryShiningDirectionalLight) {
         l->transform().localRotation = engine::LookRotation(glm::vec3(0, -1, 1));
         return l;
     };
-    auto centre = [&] {
-        app->Frame(1 / 60.0f, false);
-        int w = 0, h = 0;
-        const auto px = app->ReadPixels(w, h);
-        const uint8_t* p = &px[(size_t(h / 2) * w + w / 2) * 4];
-        return glm::ivec3(p[0], p[1], p[2]);
-    };
+    auto centre = [&] { return DrawAndReadCentre(*app); };
     const glm::ivec3 dark = centre();
     engine::Light* red = sun("red sun", {1, 0, 0, 1});
     const glm::ivec3 redOnly = centre();
